@@ -1,0 +1,32 @@
+// Number text and numeric masks: the one place where the program turns reals
+// into the characters it shows.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tv {
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+long RoundHalfEven(double value);
+
+// Rounds a value to 32 bits, as every stored intermediate result is.
+inline float Real(double value) { return static_cast<float>(value); }
+
+// A real printed without a mask: a blank (or "-"), the shortest decimal form
+// with at most 7 significant digits and no zero before the point (.5), then a
+// blank. Very large or very small values take the E form (1.5E+07).
+std::string NumberText(float value);
+
+// One value for a mask: a number for a "#" field, a text for a "\  \" field.
+using MaskValue = std::variant<double, std::string_view>;
+
+// Prints the values through a mask: "#" digit positions with an optional ".",
+// "$$" (floating dollar sign), "$" (fixed dollar sign), "%" in front of a value
+// too large for its positions, "\  \" text fields cut or padded to width; every
+// other character is copied. Values are taken by the fields in order.
+std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> values);
+
+}  // namespace tv

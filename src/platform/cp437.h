@@ -1,0 +1,21 @@
+// Code page 437 to Unicode, for showing the screen model on a terminal and
+// for reading it back as text in tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tv {
+
+// The Unicode code point shown for a CP437 code. Code 0 shows as a blank;
+// codes 1-31 and 127 are the IBM PC glyphs (so 24, 25 and 18 are arrows).
+char32_t Cp437ToUnicode(std::uint8_t code);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+
+// A plain ASCII stand-in for a CP437 code, used when the terminal cannot show
+// Unicode: box lines become + - |, arrows ^ v, the degree sign 'o'.
+char Cp437ToAscii(std::uint8_t code);
+
+}  // namespace tv

@@ -1,0 +1,48 @@
+// Key presses as the program sees them: one character, or two when the key is
+// an extended one (code 0, then the scan code).
+#pragma once
+
+#include <cstdint>
+
+namespace tv {
+
+namespace key {
+inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kEsc = 27;
+inline constexpr std::uint8_t kSpace = 32;
+// Scan codes of the extended keys.
+inline constexpr std::uint8_t kHome = 71;
+inline constexpr std::uint8_t kUp = 72;
+inline constexpr std::uint8_t kPgUp = 73;
+inline constexpr std::uint8_t kLeft = 75;
+inline constexpr std::uint8_t kRight = 77;
+inline constexpr std::uint8_t kEnd = 79;
+inline constexpr std::uint8_t kDown = 80;
+inline constexpr std::uint8_t kPgDn = 81;
+inline constexpr std::uint8_t kCtrlEnd = 117;
+}  // namespace key
+
+struct KeyPress {
+  std::uint8_t chars[2] = {0, 0};
+  int length = 0;
+
+  static constexpr KeyPress Char(std::uint8_t c) { return KeyPress{{c, 0}, 1}; }
+  static constexpr KeyPress Extended(std::uint8_t scan) { return KeyPress{{0, scan}, 2}; }
+
+  // The entry fields look at the first character (0 for every extended key);
+  // WaitKey and the menus at the last one (the scan code of an extended key).
+  constexpr std::uint8_t First() const { return chars[0]; }
+  constexpr std::uint8_t Last() const { return chars[length > 1 ? 1 : 0]; }
+  constexpr bool IsExtended() const { return length == 2; }
+  friend constexpr bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Blocks until a key press is there.
+  virtual KeyPress Read() = 0;
+};
+
+}  // namespace tv

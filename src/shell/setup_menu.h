@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/app.h"
+
+namespace tv {
+
+void SetupMenu(App& app);
+
+}  // namespace tv

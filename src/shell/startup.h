@@ -1,0 +1,27 @@
+// Start-up and the main menu.
+#pragma once
+
+#include <string>
+
+#include "ui/app.h"
+
+namespace tv {
+
+inline constexpr const char* kSettingsFile = "tarnveld.ini";
+
+// True when a file of that name can be opened for reading.
+bool FileExists(const std::string& name);
+
+// The colour pair stored in the settings file, or 7 on 0 when the file is
+// absent or does not hold a foreground 0-15 and a background 0-7.
+ColourPair LoadColourPair();
+
+// Paints the main menu and dispatches until "Quit Tarnveld" is chosen; then
+// the colours become 7 on 0 and it returns (the menu stays on screen).
+void MainMenu(App& app);
+
+// The whole program on a console: settings, main menu, quit. Returns the exit
+// status.
+int RunTarnveld(App& app);
+
+}  // namespace tv

@@ -1,0 +1,60 @@
+// A headless console and an App over it, for screen tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "ui/app.h"
+
+namespace tv::testing {
+
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() : app(head.console()) {}
+
+  Screen& screen() { return head.screen(); }
+  HeadlessConsole& keys() { return head; }
+  const std::vector<RecordedTone>& tones() { return head.speaker().tones; }
+
+  // The text of `width` cells from (row, col), as UTF-8.
+  std::string Text(int row, int col, int width) { return screen().RowText(row, col, width); }
+  // A whole row, trailing blanks removed.
+  std::string Line(int row) {
+    std::string s = screen().RowText(row);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+  int AttrAt(int row, int col) { return screen().At(row, col).attr; }
+  int CharAt(int row, int col) { return screen().At(row, col).ch; }
+
+  // Rows first..last of the screen as text lines, trailing blanks removed,
+  // joined with '\n': compare with a golden block that reads like the screen.
+  std::string Rows(int first, int last) {
+    std::string out;
+    for (int r = first; r <= last; ++r) {
+      out += Line(r);
+      out += '\n';
+    }
+    return out;
+  }
+
+  HeadlessConsole head;
+  App app;
+};
+
+// Runs a screen routine until it returns or the scripted keys run out; true
+// when it returned by itself.
+template <typename F>
+bool RunsToReturn(F&& f) {
+  try {
+    f();
+    return true;
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+}
+
+}  // namespace tv::testing
