@@ -1,0 +1,43 @@
+// The settings file: one line, foreground and background numbers.
+#include <cctype>
+#include <optional>
+
+#include "platform/files.h"
+#include "shell/startup.h"
+
+namespace tv {
+
+namespace {
+
+bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A whole number at text[at], skipping separators before it; nullopt when the
+// next thing is not a number.
+std::optional<int> NextNumber(const std::string& text, std::size_t& at) {
+  while (at < text.size() && IsSeparator(text[at])) ++at;
+  const std::size_t begin = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && at - begin < 6) ++at;
+  if (at == begin) return std::nullopt;
+  if (at < text.size() && !IsSeparator(text[at])) return std::nullopt;  // 7.5, 7x, or a runaway number
+  return std::stoi(text.substr(begin, at - begin));
+}
+
+}  // namespace
+
+bool FileExists(const std::string& name) { return CanOpenForReading(name); }
+
+ColourPair LoadColourPair() {
+  const ColourPair fallback{7, 0};
+  if (!FileExists(kSettingsFile)) return fallback;
+  const auto text = ReadWholeFile(kSettingsFile);
+  if (!text) return fallback;
+  std::size_t at = 0;
+  const auto fg = NextNumber(*text, at);
+  if (!fg) return fallback;
+  const auto bg = NextNumber(*text, at);
+  if (!bg) return fallback;
+  if (*fg > 15 || *bg > 7) return fallback;
+  return ColourPair{*fg, *bg};
+}
+
+}  // namespace tv
