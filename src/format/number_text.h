@@ -17,16 +17,20 @@ inline float Real(double value) { return static_cast<float>(value); }
 
 // A real printed without a mask: a blank (or "-"), the shortest decimal form
 // with at most 7 significant digits and no zero before the point (.5), then a
-// blank. Very large or very small values take the E form (1.5E+07).
+// blank. Very large or very small values take the E form (1.5E+07). An
+// infinity or NaN prints as INF, -INF or NAN in the same frame.
 std::string NumberText(float value);
 
 // One value for a mask: a number for a "#" field, a text for a "\  \" field.
+// Whole numbers must be passed as double (the variant will not narrow an int).
 using MaskValue = std::variant<double, std::string_view>;
 
 // Prints the values through a mask: "#" digit positions with an optional ".",
 // "$$" (floating dollar sign), "$" (fixed dollar sign), "%" in front of a value
 // too large for its positions, "\  \" text fields cut or padded to width; every
-// other character is copied. Values are taken by the fields in order.
+// other character is copied. Values are taken by the fields in order; a field
+// whose value is missing or of the other kind stays blank at its full width,
+// and values beyond the last field are ignored.
 std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> values);
 
 }  // namespace tv
