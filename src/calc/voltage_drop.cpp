@@ -1,0 +1,169 @@
+// The voltage drop calculator: asks for the load's phase, the run, the source
+// voltage, the load current and the conductor, then shows the drop, the volts
+// left at the load and the percent drop, until the user leaves with ESC.
+#include "calc/voltage_drop.h"
+
+#include <cctype>
+#include <string>
+
+#include "calc/calculators.h"
+#include "format/number_text.h"
+#include "platform/keyboard.h"
+#include "ui/field_entry.h"
+#include "ui/screen_primitives.h"
+
+namespace tv {
+namespace voltage_drop {
+namespace {
+
+struct SizeResistance {
+  std::string_view size;  // as the user types it
+  float ohms;             // copper, per 1000 feet
+};
+
+// "0" is an accepted spelling of 1/0, so two texts share one resistance.
+constexpr SizeResistance ResistanceTable[] = {
+    {"18", 7.77f},     {"16", 4.89f},     {"14", 3.07f},     {"12", 1.93f},
+    {"10", 1.21f},     {"8", 0.764f},     {"6", 0.491f},     {"4", 0.308f},
+    {"3", 0.245f},     {"2", 0.194f},     {"1", 0.154f},     {"0", 0.122f},
+    {"1/0", 0.122f},   {"2/0", 0.0967f},  {"3/0", 0.0766f},  {"4/0", 0.0608f},
+    {"250", 0.0515f},  {"300", 0.0429f},  {"350", 0.0367f},  {"400", 0.0321f},
+    {"500", 0.0258f},  {"600", 0.0214f},  {"700", 0.0184f},  {"750", 0.0171f},
+    {"800", 0.0161f},  {"900", 0.0143f},  {"1000", 0.0129f}, {"1250", 0.0103f},
+    {"1500", 0.00858f}, {"1750", 0.00735f}, {"2000", 0.00643f},
+};
+
+constexpr float kAluminumFactor = 0.645f;  // aluminum adds this share of copper's resistance
+constexpr float kThreePhaseFactor = 0.866f;
+constexpr float kLoopFactor = 2.0f;  // out and back
+constexpr float kTableFeet = 1000.0f;
+
+}  // namespace
+
+std::optional<float> LookUpResistance(std::string_view typed_size) {
+  for (const SizeResistance& entry : ResistanceTable) {
+    if (entry.size == typed_size) return entry.ohms;
+  }
+  return std::nullopt;
+}
+
+float ConductorResistance(float copper_ohms, Material material) {
+  if (material == Material::kCopper) return copper_ohms;
+  const float aluminum = copper_ohms * kAluminumFactor + copper_ohms;
+  return aluminum;
+}
+
+DropResult ComputeDrop(Phase phase, float length, float source_volts, float amps, float ohms) {
+  float drop = 0;
+  if (phase == Phase::kSingle) {
+    drop = length * kLoopFactor * ohms * amps / kTableFeet;
+  } else {
+    drop = length * kLoopFactor * ohms * amps * kThreePhaseFactor / kTableFeet;
+  }
+  const float at_load = source_volts - drop;
+  const float percent = drop * 100.0f / source_volts;
+  return {drop, at_load, percent};
+}
+
+}  // namespace voltage_drop
+
+namespace {
+
+using voltage_drop::Material;
+using voltage_drop::Phase;
+
+constexpr int kPromptCol = 4;
+constexpr int kPhaseRow = 4, kLengthRow = 5, kVoltageRow = 6, kCurrentRow = 7, kSizeRow = 8,
+              kMaterialRow = 9;
+constexpr int kNoteCol = 60;  // where the phase and material words are repeated
+constexpr int kLabelCol = 24, kUnitCol = 49;
+constexpr int kTitleFg = 15;
+constexpr std::string_view kResultMask = "####.##";
+
+// A one-letter answer, upper-cased, asked again until it is one of `allowed`.
+char AskLetter(App& app, int row, std::string_view prompt, std::string_view allowed) {
+  for (;;) {
+    const std::string answer = InputText(app, row, kPromptCol, app.pair.fg, app.pair.bg, prompt, 1);
+    if (answer.size() != 1) continue;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+    if (allowed.find(letter) != std::string_view::npos) return letter;
+  }
+}
+
+// A number asked again until it is greater than 0; an empty field reads as 0.
+float AskPositive(App& app, int row, std::string_view prompt, int width) {
+  for (;;) {
+    const float value = InputNumber(app, row, kPromptCol, app.pair.fg, app.pair.bg, prompt, width);
+    if (value > 0) return value;
+  }
+}
+
+// The copper resistance of a size asked again until it is typed exactly as
+// the table has it.
+float AskCopperResistance(App& app) {
+  for (;;) {
+    const std::string size = InputText(app, kSizeRow, kPromptCol, app.pair.fg, app.pair.bg,
+                                       "Enter Wire Size (18 to 4/0  or  250 to 2000) :", 4);
+    if (const auto ohms = voltage_drop::LookUpResistance(size)) return *ohms;
+  }
+}
+
+void PaintScreen(App& app) {
+  app.UsePair();
+  app.screen().Clear();
+  DrawFrame(app, 1, 1, 25, 80, app.pair.fg, app.pair.bg, 1);
+  CenterText(app, 2, 2, 79, kTitleFg, app.pair.bg, "VOLTAGE DROP CALCULATOR");
+  app.UsePair();
+}
+
+void PrintResult(App& app, int row, std::string_view label, float value, std::string_view unit) {
+  PrintAt(app, row, kLabelCol, std::string(label) + FormatMask(kResultMask, {double(value)}));
+  PrintAt(app, row, kUnitCol, unit);
+}
+
+void RunCalculation(App& app) {
+  PaintScreen(app);
+  const char phase_answer = AskLetter(app, kPhaseRow, "Is The Load Single Phase?  [Y/N]:", "YN");
+  const float length = AskPositive(app, kLengthRow, "Enter Length Of Run in FEET ... :", 4);
+  const float source = AskPositive(app, kVoltageRow, "Enter The Source Voltage ...... :", 3);
+  const float amps = AskPositive(app, kCurrentRow, "Enter Amperage of Load ........ :", 3);
+  const float copper_ohms = AskCopperResistance(app);
+  const char material_answer =
+      AskLetter(app, kMaterialRow, "Enter [C] Copper or [A] Aluminum .. :", "CA");
+
+  const Material material = material_answer == 'A' ? Material::kAluminum : Material::kCopper;
+  PrintAt(app, 7, kNoteCol, material == Material::kAluminum ? "Aluminum Wire" : "Copper Wire");
+  const float ohms = voltage_drop::ConductorResistance(copper_ohms, material);
+
+  const Phase phase = phase_answer == 'Y' ? Phase::kSingle : Phase::kThree;
+  PrintAt(app, 6, kNoteCol, phase == Phase::kSingle ? "Single Phase," : "Three Phase,");
+  const voltage_drop::DropResult result = voltage_drop::ComputeDrop(phase, length, source, amps, ohms);
+
+  DrawFrame(app, 12, 21, 20, 58, app.pair.fg, app.pair.bg, 0);
+  PrintResult(app, 14, "Voltage Drop  :", result.drop, "Volts");
+  PrintResult(app, 16, "Volts at Load :", result.at_load, "Volts");
+  PrintResult(app, 18, "Percent Drop  :", result.percent, "Percent");
+
+  app.screen().ShowCursor(false);
+  PrintAt(app, 24, 10, "Press ESC For Main Menu          ENTER For Another Calculation");
+}
+
+// True for ENTER (another calculation), false for ESC; other keys are ignored.
+bool WantsAnother(App& app) {
+  for (;;) {
+    const int code = WaitKey(app);
+    if (code == key::kEnter) return true;
+    if (code == key::kEsc) return false;
+  }
+}
+
+}  // namespace
+
+void VoltageDropCalculator(App& app) {
+  do {
+    RunCalculation(app);
+  } while (WantsAnother(app));
+  app.UsePair();
+}
+
+}  // namespace tv
