@@ -45,6 +45,12 @@ class AppTest : public ::testing::Test {
   App app;
 };
 
+inline std::string Repeat(std::string_view piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
 // Runs a screen routine until it returns or the scripted keys run out; true
 // when it returned by itself.
 template <typename F>

@@ -1,0 +1,168 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "shell/startup.h"
+#include "support/app_fixture.h"
+#include "ui/light_bar_menu.h"
+
+namespace tv {
+namespace {
+
+using testing::AppTest;
+
+// Runs each test in an empty directory of its own, since the settings file
+// lives in the current directory.
+class InScratchDirectory : public AppTest {
+ protected:
+  void SetUp() override {
+    home_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarnveld-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(dir_);
+  }
+  void WriteSettings(const std::string& content) { std::ofstream(kSettingsFile, std::ios::binary) << content; }
+  void QuitKeys() { keys().Extended(key::kUp).Enter(); }
+  int BarRow() {
+    for (int row = 9; row <= 18; ++row)
+      if (AttrAt(row, 15) == kHighlightAttr) return row;
+    return 0;
+  }
+
+  std::filesystem::path home_, dir_;
+};
+
+class MainMenuScreen : public InScratchDirectory {};
+
+TEST_F(MainMenuScreen, PaintsTheMenuAsItStands) {
+  QuitKeys();
+  ASSERT_EQ(RunTarnveld(app), 0);
+  EXPECT_EQ(screen().ToString(),
+            "╔══════════════════════════════════════════════════════════════════════════════╗\n"
+            "║                       TARNVELD ELECTRICAL CALCULATOR                         ║\n"
+            "╠══════════════════════════════════════════════════════════════════════════════╣\n"
+            "║                                                                              ║\n"
+            "║                                                                              ║\n"
+            "║            ╓───────────────────────────────────────────────╖                 ║\n"
+            "║            ║                 MAIN MENU                     ║                 ║\n"
+            "║            ╠═══════════════════════════════════════════════╣                 ║\n"
+            "║            ║  Box Fill and Sizing                          ║                 ║\n"
+            "║            ║  Conduit Selector                             ║                 ║\n"
+            "║            ║  General Calculations                         ║                 ║\n"
+            "║            ║  Lighting Calculations (Zonal Cavity Method)  ║                 ║\n"
+            "║            ║  Motor Calculations                           ║                 ║\n"
+            "║            ║  Pipe and Wire Selector and Costcomp          ║                 ║\n"
+            "║            ║  Reference Tables                             ║                 ║\n"
+            "║            ║  Setup - Color and Database Prices            ║                 ║\n"
+            "║            ║  Voltage Drop Calculator                      ║                 ║\n"
+            "║            ║  Quit Tarnveld                                ║                 ║\n"
+            "║            ╙───────────────────────────────────────────────╜                 ║\n"
+            "║                                                                              ║\n"
+            "║                                                                              ║\n"
+            "║                                                                              ║\n"
+            "╠══════════════════════════════════════════════════════════════════════════════╣\n"
+            "║       Press ARROW keys To Move Selection Bar          ENTER To Select        ║\n"
+            "╚══════════════════════════════════════════════════════════════════════════════╝\n");
+  EXPECT_EQ(Text(2, 23, 34), "  TARNVELD ELECTRICAL CALCULATOR  ");
+  EXPECT_EQ(Text(7, 32, 11), "MAIN MENU  ");
+  EXPECT_EQ(Text(24, 9, 4), "Pres");
+  EXPECT_EQ(BarRow(), 18) << "the bar stays on the chosen item";
+  for (int col = 15; col <= 61; ++col) EXPECT_EQ(AttrAt(18, col), kHighlightAttr) << col;
+  EXPECT_EQ(AttrAt(18, 14), 7);
+  EXPECT_EQ(AttrAt(18, 62), 7);
+  EXPECT_EQ(screen().Attr(), 7) << "quitting leaves light grey on black";
+  EXPECT_TRUE(tones().empty());
+}
+
+TEST_F(MainMenuScreen, BarMovesWithWrapAroundAndRefusesOtherKeys) {
+  struct Case {
+    std::vector<KeyPress> keys;
+    int bar_row;
+    int refusals;
+  };
+  const KeyPress up = KeyPress::Extended(key::kUp), down = KeyPress::Extended(key::kDown);
+  const Case cases[] = {
+      {{}, 9, 0},
+      {{down, down}, 11, 0},
+      {{up}, 18, 0},
+      {{up, down}, 9, 0},
+      {{KeyPress::Char(27)}, 9, 1},
+      {{down, KeyPress::Extended(key::kCtrlEnd), KeyPress::Char('x')}, 10, 2},
+  };
+  for (const Case& c : cases) {
+    HeadlessConsole h;
+    App a(h.console());
+    for (const KeyPress& k : c.keys) h.keyboard().Push(k);
+    EXPECT_FALSE(testing::RunsToReturn([&] { MainMenu(a); }));
+    int bar = 0;
+    for (int row = 9; row <= 18; ++row)
+      if (h.screen().At(row, 15).attr == kHighlightAttr) bar = row;
+    EXPECT_EQ(bar, c.bar_row);
+    EXPECT_EQ(h.speaker().tones.size(), 3u * c.refusals);
+  }
+}
+
+TEST_F(MainMenuScreen, ReturningFromAnItemRepaintsTheMenuWithTheBarOnItemOne) {
+  // Setup (item 8) returns at once while it is not built.
+  for (int i = 1; i < 8; ++i) keys().Extended(key::kDown);
+  keys().Enter();
+  screen().Put(20, 40, 'X', 0x4F);  // anything left behind is painted over
+  EXPECT_FALSE(testing::RunsToReturn([&] { MainMenu(app); }));
+  EXPECT_EQ(BarRow(), 9);
+  EXPECT_EQ(Text(7, 32, 9), "MAIN MENU");
+  EXPECT_EQ(Text(20, 40, 1), " ");
+}
+
+TEST_F(MainMenuScreen, SettingsFileColoursTheMenu) {
+  struct Case {
+    std::string content;
+    bool present;
+    int fg, bg;
+  };
+  const Case cases[] = {
+      {"", false, 7, 0},
+      {"14,1\r\n", true, 14, 1},
+      {"7,1\r\n", true, 7, 1},
+      {"14 1", true, 14, 1},
+      {"3\r\n5\r\n", true, 3, 5},
+      {"16,1\r\n", true, 7, 0},
+      {"14,8\r\n", true, 7, 0},
+      {"-1,2\r\n", true, 7, 0},
+      {"garbage", true, 7, 0},
+      {"14", true, 7, 0},
+      {"7.5,1\r\n", true, 7, 0},
+      {"", true, 7, 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(kSettingsFile);
+    if (c.present) WriteSettings(c.content);
+    HeadlessConsole h;
+    App a(h.console());
+    h.Extended(key::kUp).Enter();
+    ASSERT_EQ(RunTarnveld(a), 0);
+    EXPECT_EQ(a.pair.fg, c.fg) << c.content;
+    EXPECT_EQ(a.pair.bg, c.bg) << c.content;
+    EXPECT_EQ(h.screen().At(12, 30).attr, MakeAttr(c.fg, c.bg)) << c.content;
+    EXPECT_EQ(h.screen().At(2, 30).attr, MakeAttr(15, c.bg)) << "title in white on the background";
+    EXPECT_EQ(h.screen().Attr(), 7);
+  }
+}
+
+TEST_F(MainMenuScreen, SettingsFileNameIsMatchedWithoutRegardToCase) {
+  std::ofstream("TARNVELD.INI", std::ios::binary) << "2,4\r\n";
+  EXPECT_TRUE(FileExists("tarnveld.ini"));
+  EXPECT_EQ(LoadColourPair().fg, 2);
+  EXPECT_EQ(LoadColourPair().bg, 4);
+  EXPECT_FALSE(FileExists("nothing.here"));
+  EXPECT_FALSE(FileExists(""));
+}
+
+}  // namespace
+}  // namespace tv
