@@ -1,0 +1,187 @@
+// The pipe and wire selector's screens: the dialog of one calculation, the
+// result lines and the keys that follow them.
+#include "calc/pipe_wire_selector.h"
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/calculators.h"
+#include "ui/field_entry.h"
+#include "ui/screen_primitives.h"
+
+namespace tv {
+
+namespace {
+
+constexpr std::string_view kTitle = "PIPE & WIRE SELECTOR And COSTCOMP";
+
+struct CircuitText {
+  std::string_view line;     // in the circuit list
+  std::string_view heading;  // once chosen
+};
+
+constexpr CircuitText kCircuits[4] = {
+    {"(1) Single Phase Circuit", "Single Phase Circuit"},
+    {"(2) 3 Phase 3 Wire Circuit (3 phase conductors)", "3 Phase 3 Wire Circuit (3 phase conductors)"},
+    {"(3) 3 Phase 4 Wire Circuit (3 phase and neutral)", "3 Phase 4 Wire Circuit (3 phase and neutral)"},
+    {"(4) Single Phase 3 Wire Cct. (2 phase and neutral from a 4 wire wye system)",
+     "Single Phase 3 Wire Cct. (2 phase and neutral from a 4 wire wye system)"},
+};
+
+constexpr std::string_view kOutOfRange = "Required conductor size is out of program range.";
+constexpr std::string_view kStatusOutOfRange =
+    "ESC for Main Menu              ENTER for Another Calculation";
+constexpr std::string_view kStatus =
+    "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
+
+constexpr std::uint8_t kCtrlEndCode = 117;  // also the letter "u"
+
+// Asks at the same place, with an empty field, until the value is accepted.
+template <typename Accept>
+float AskNumber(App& app, int row, int col, std::string_view prompt, int width, Accept accept) {
+  for (;;) {
+    const float value = InputNumber(app, row, col, app.pair.fg, app.pair.bg, prompt, width);
+    if (accept(value)) return value;
+  }
+}
+
+// Asks for one letter until it is one of `allowed` (upper case); returns it
+// upper-cased.
+char AskLetter(App& app, int row, int col, std::string_view prompt, std::string_view allowed) {
+  for (;;) {
+    const std::string text = InputText(app, row, col, app.pair.fg, app.pair.bg, prompt, 1);
+    if (text.size() != 1) continue;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (allowed.find(letter) != std::string_view::npos) return letter;
+  }
+}
+
+WireRequest AskRequest(App& app) {
+  WireRequest r;
+  r.percent = AskNumber(app, 4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", 3,
+                        [](float p) { return p >= 1; });
+  r.aluminum = AskLetter(app, 5, 15, "(C)opper Or (A)luminum Conductors ........ :", "CA") == 'A';
+  r.amps = AskNumber(app, 6, 15, "Enter Amperage Of Load ................... :", 3,
+                     [](float i) { return i > 0; });
+  r.volts = AskNumber(app, 7, 15, "Enter Source Voltage ..................... :", 3,
+                      [](float v) { return v > 0; });
+  r.length = AskNumber(app, 8, 15, "Enter Length Of Run in Feet .............. :", 4,
+                       [](float l) { return l > 0; });
+
+  app.UsePair();
+  for (int i = 0; i < 4; ++i) PrintAt(app, 10 + i, 4, kCircuits[i].line);
+  r.circuit = static_cast<int>(AskNumber(app, 15, 23, "Enter Number Of Circuit Selection :", 1,
+                                         [](float c) { return c > 0 && c <= 4; }));
+  const std::string_view heading = kCircuits[r.circuit - 1].heading;
+  app.UsePair();
+  if (r.circuit == 4) PrintAt(app, 9, 6, heading);
+
+  if (r.circuit == 3) {
+    PrintAt(app, 17, 23, "Will the major portion of this circuit");
+    PrintAt(app, 18, 23, "consist of electric-discharge lighting,");
+    PrintAt(app, 19, 23, "data processing, or similar equipment [Y/N] :");
+    r.nonlinear = AskLetter(app, 19, 69, "", "YN") == 'Y';
+  }
+
+  app.UsePair();
+  ClearBlock(app, 10, 19, 2, 79);
+  if (r.circuit != 4) PrintAt(app, 9, 18, heading);
+
+  app.screen().ShowCursor(false);
+  std::vector<std::string> temperatures;
+  for (int row = 1; row <= 10; ++row) temperatures.push_back(TemperatureText(row));
+  std::string marks;  // marking off
+  r.temperature = PickList(app, 10, 25, app.pair.fg, app.pair.fg, app.pair.bg, 4, 10, 21,
+                           temperatures, " Ambient Temperature ", marks);
+  app.UsePair();
+  ClearBlock(app, 10, 22, 2, 79);
+  PrintAt(app, 10, 18, temperatures[r.temperature - 1]);
+  return r;
+}
+
+std::string ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type) {
+  std::string line(CountWord(r.circuit));
+  line += ' ';
+  line += s.size;
+  line += ' ';
+  line += MaterialWord(r.aluminum);
+  line += ' ';
+  line += type;
+  line += " Conductors in ";
+  line += s.conduit;
+  line += " \" Conduit";
+  return line;
+}
+
+// Painted from the final flags: a late conduit failure of THHN marks THW out
+// of range too, and its line must then not stand beside the message.
+void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
+  app.UsePair();
+  if (s.OutOfRange()) {
+    PrintAt(app, 21, 16, kOutOfRange);
+    PrintAt(app, 24, 12, kStatusOutOfRange);
+    return;
+  }
+  if (!s.thw.out_of_range) PrintAt(app, 21, 14, ResultLine(r, s.thw, "THW"));
+  if (!s.thhn.out_of_range) PrintAt(app, 22, 14, ResultLine(r, s.thhn, "THHN"));
+  PrintAt(app, 24, 3, kStatus);
+}
+
+WireSelection Selection(const WireRequest& r, const WireSizing& s) {
+  WireSelection w;
+  w.material = MaterialWord(r.aluminum);
+  w.conductor_count = ConductorCount(r.circuit);
+  w.run_length = r.length;
+  w.thw_shown = !s.thw.out_of_range;
+  w.thw_size = s.thw.size;
+  w.thw_conduit = s.thw.conduit;
+  w.thhn_shown = !s.thhn.out_of_range;
+  w.thhn_size = s.thhn.size;
+  w.thhn_conduit = s.thhn.conduit;
+  return w;
+}
+
+enum class Next { kCalculation, kLeave };
+
+// One calculation from the cleared bands to the key that ends its result.
+Next Calculate(App& app, const HandOver& hand_over) {
+  ClearBands(app, 1, 1, 1);
+  CenterText(app, 2, 2, 79, 15, app.pair.bg, kTitle);
+  app.UsePair();
+
+  const WireRequest request = AskRequest(app);
+  const WireSizing sizing = SizeWires(request);
+  ShowResult(app, request, sizing);
+  const bool hand_over_offered = !sizing.OutOfRange();
+
+  for (;;) {
+    const KeyPress key = app.con.ReadKey();
+    if (key.First() == key::kEsc) return Next::kLeave;
+    if (key.First() == key::kEnter) return Next::kCalculation;
+    if (hand_over_offered && key.Last() == kCtrlEndCode) {
+      switch (hand_over(app, Selection(request, sizing))) {
+        case AfterHandOver::kStayOnResult: break;
+        case AfterHandOver::kNextCalculation: return Next::kCalculation;
+        case AfterHandOver::kLeave: return Next::kLeave;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void PipeWireSelector(App& app, const HandOver& hand_over) {
+  while (Calculate(app, hand_over) == Next::kCalculation) {
+  }
+  app.UsePair();
+}
+
+// Until the cost comparator takes the selection, CTRL-END leaves the result on
+// screen for ESC or ENTER.
+void PipeWireSelector(App& app) {
+  PipeWireSelector(app, [](App&, const WireSelection&) { return AfterHandOver::kStayOnResult; });
+}
+
+}  // namespace tv

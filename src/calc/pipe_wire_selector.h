@@ -1,0 +1,85 @@
+// The pipe and wire selector: conductor size and conduit trade size for THW
+// and THHN from the allowed voltage drop, the load and the ambient
+// temperature, and the record its result is handed over in.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/app.h"
+
+namespace tv {
+
+// One selection as the cost comparator prices it. Filled on CTRL-END (or "u")
+// from a result that offers it.
+struct WireSelection {
+  std::string material;      // "Copper" or "Aluminum"
+  int conductor_count = 0;   // n: 2, 3 or 4
+  float run_length = 0;      // L in feet, as entered
+  bool thw_shown = false;    // the THW line is part of the result
+  std::string thw_size;      // size designation, e.g. "3" or "250 mcm"
+  std::string thw_conduit;   // trade size, e.g. "1 1/4"
+  bool thhn_shown = false;
+  std::string thhn_size;
+  std::string thhn_conduit;
+};
+
+// The answers of one calculation, already validated.
+struct WireRequest {
+  float percent = 0;      // P, allowed voltage drop in percent
+  bool aluminum = false;  // false for copper
+  float amps = 0;         // I
+  float volts = 0;        // V
+  float length = 0;       // L, one-way run in feet
+  int circuit = 1;        // 1 to 4, as in the circuit list
+  bool nonlinear = false; // circuit 3 mainly feeding discharge lighting or data processing
+  int temperature = 2;    // row 1 to 10 of the ambient temperature list
+};
+
+// The result for one insulation type.
+struct InsulationSizing {
+  std::string size;           // designation, "" when not sized
+  int size_index = 0;         // 1 to 28 in the size table, 0 when not sized
+  std::string conduit;        // trade size, "" when none was looked up
+  bool out_of_range = false;  // no result line for this type
+};
+
+struct WireSizing {
+  InsulationSizing thw;
+  InsulationSizing thhn;
+  // True when both types are out of range: the result shows the out-of-range
+  // message and offers no hand-over.
+  bool OutOfRange() const { return thw.out_of_range && thhn.out_of_range; }
+};
+
+// Sizes both insulation types; the flags are final (a voltage-drop or conduit
+// failure of either type marks both).
+WireSizing SizeWires(const WireRequest& request);
+
+// Conductors of a circuit (1 to 4) and the word the result line uses for them.
+int ConductorCount(int circuit);
+std::string_view CountWord(int circuit);
+std::string_view MaterialWord(bool aluminum);
+
+// Position 1 to 10 of the smallest trade size whose allowed fill holds
+// total_area for a circuit of `conductors` conductors, 0 when none does.
+int ConduitPosition(float total_area, int conductors);
+
+// The ambient temperature list text of row 1 to 10 (21 characters, with the
+// degree sign).
+std::string TemperatureText(int row);
+
+// What follows a hand-over of the selection.
+enum class AfterHandOver {
+  kStayOnResult,     // back to the result screen's keys
+  kNextCalculation,  // a new calculation with empty fields
+  kLeave,            // back to the main menu
+};
+using HandOver = std::function<AfterHandOver(App&, const WireSelection&)>;
+
+// The selector with the given receiver of CTRL-END. PipeWireSelector(App&)
+// uses a receiver that keeps the result on screen.
+void PipeWireSelector(App& app, const HandOver& hand_over);
+
+}  // namespace tv
