@@ -1,0 +1,459 @@
+#include "calc/pipe_wire_selector.h"
+
+#include <optional>
+
+#include "calc/calculators.h"
+#include "support/app_fixture.h"
+#include "ui/screen_primitives.h"
+
+namespace tv {
+namespace {
+
+using testing::AppTest;
+using testing::Repeat;
+using testing::RunsToReturn;
+
+// One calculation's answers as typed; the temperature is the list row picked.
+struct Answers {
+  std::string percent = "3";
+  std::string material = "C";
+  std::string amps = "100";
+  std::string volts = "480";
+  std::string length = "200";
+  std::string circuit = "2";
+  std::string nonlinear = "";  // typed only for circuit 3
+  int temperature = 2;         // 26-30 degrees
+};
+
+constexpr const char* kStatus =
+    "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
+constexpr const char* kOutOfRangeStatus =
+    "ESC for Main Menu              ENTER for Another Calculation";
+constexpr const char* kOutOfRange = "Required conductor size is out of program range.";
+
+class PipeWireSelectorScreen : public AppTest {
+ protected:
+  // The selector is entered from the main menu, whose frame stays.
+  void SetUp() override { DrawFrame(app, 1, 1, 25, 80, app.pair.fg, app.pair.bg, 1); }
+
+  void TypeCalculation(const Answers& a) {
+    keys().Type(a.percent + "\r" + a.material + "\r" + a.amps + "\r" + a.volts + "\r" + a.length +
+                "\r" + a.circuit + "\r");
+    if (a.circuit == "3") keys().Type(a.nonlinear + "\r");
+    for (int i = 1; i < a.temperature; ++i) keys().Extended(key::kDown);
+    keys().Enter();
+  }
+
+  // Runs the selector with a receiver that records every hand-over and keeps
+  // the result on screen; true when it returned by itself.
+  bool Run() {
+    return RunsToReturn([&] {
+      PipeWireSelector(app, [&](App&, const WireSelection& s) {
+        handed_over.push_back(s);
+        return AfterHandOver::kStayOnResult;
+      });
+    });
+  }
+
+  // The band inside the side borders of one row, trailing blanks removed.
+  std::string Band(int row) {
+    std::string s = Text(row, 2, 78);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+  std::string BandRows(int first, int last) {
+    std::string out;
+    for (int row = first; row <= last; ++row) out += Band(row) + "\n";
+    return out;
+  }
+
+  // The bracketed empty field of `width` characters whose "[" is at col.
+  std::string EmptyField(int width) { return "[" + std::string(width, ' ') + "]"; }
+
+  std::vector<WireSelection> handed_over;
+};
+
+// Waiting in a field: what the script typed so far, where the field waits.
+struct FieldCase {
+  std::string name;
+  std::string typed;
+  int row, bracket, width;
+};
+
+TEST_F(PipeWireSelectorScreen, RefusedAnswersAreAskedAgainWithAnEmptyField) {
+  const std::string to_current = "3\rC\r";
+  const std::string to_circuit = "3\rC\r100\r480\r200\r";
+  const FieldCase cases[] = {
+      {"first prompt", "", 4, 60, 3},
+      {"P 0.5 refused", "0.5\r", 4, 60, 3},
+      {"P empty refused", "\r", 4, 60, 3},
+      {"P 1 accepted", "1\r", 5, 60, 1},
+      {"material other letter", "3\rx\r", 5, 60, 1},
+      {"material empty", "3\r\r", 5, 60, 1},
+      {"material c accepted", "3\rc\r", 6, 60, 3},
+      {"material a accepted", "3\ra\r", 6, 60, 3},
+      {"current empty", to_current + "\r", 6, 60, 3},
+      {"current zero", to_current + "0\r", 6, 60, 3},
+      {"current negative", to_current + "-5\r", 6, 60, 3},
+      {"voltage empty", to_current + "100\r\r", 7, 60, 3},
+      {"length empty", to_current + "100\r480\r\r", 8, 60, 4},
+      {"length accepted", to_circuit, 15, 59, 1},
+      {"circuit 5", to_circuit + "5\r", 15, 59, 1},
+      {"circuit 0", to_circuit + "0\r", 15, 59, 1},
+      {"circuit empty", to_circuit + "\r", 15, 59, 1},
+      {"circuit 3 asks nonlinear", to_circuit + "3\r", 19, 70, 1},
+      {"nonlinear other letter", to_circuit + "3\rx\r", 19, 70, 1},
+      {"nonlinear empty", to_circuit + "3\r\r", 19, 70, 1},
+  };
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    head.keyboard() = ScriptedKeyboard();
+    keys().Type(c.typed);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(Text(c.row, c.bracket, c.width + 2), EmptyField(c.width));
+    EXPECT_EQ(screen().Row(), c.row);
+    EXPECT_EQ(screen().Col(), c.bracket + 1);
+  }
+}
+
+TEST_F(PipeWireSelectorScreen, PromptsStandAtTheirPlaces) {
+  keys().Type("3\rC\r100\r480\r200\r");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Text(2, 24, 33), "PIPE & WIRE SELECTOR And COSTCOMP");
+  EXPECT_EQ(Text(2, 2, 22), std::string(22, ' '));
+  EXPECT_EQ(BandRows(4, 15),
+            "             Enter Desired PERCENT Of Voltage Drop .... :  3\n"
+            "             (C)opper Or (A)luminum Conductors ........ :  C\n"
+            "             Enter Amperage Of Load ................... :  100\n"
+            "             Enter Source Voltage ..................... :  480\n"
+            "             Enter Length Of Run in Feet .............. :  200\n"
+            "\n"
+            "  (1) Single Phase Circuit\n"
+            "  (2) 3 Phase 3 Wire Circuit (3 phase conductors)\n"
+            "  (3) 3 Phase 4 Wire Circuit (3 phase and neutral)\n"
+            "  (4) Single Phase 3 Wire Cct. (2 phase and neutral from a 4 wire wye system)\n"
+            "\n"
+            "                     Enter Number Of Circuit Selection : [ ]\n");
+  EXPECT_EQ(Text(4, 80, 1), "║");
+}
+
+TEST_F(PipeWireSelectorScreen, CircuitThreeAsksAboutNonlinearLoads) {
+  keys().Type("3\rC\r100\r480\r200\r3\r");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(BandRows(17, 19),
+            "                     Will the major portion of this circuit\n"
+            "                     consist of electric-discharge lighting,\n"
+            "                     data processing, or similar equipment [Y/N] :  [ ]\n");
+}
+
+struct HeadingCase {
+  std::string circuit, nonlinear;
+  int column;
+  std::string heading;
+};
+
+TEST_F(PipeWireSelectorScreen, ChosenCircuitHeadsTheTemperatureList) {
+  const HeadingCase cases[] = {
+      {"1", "", 18, "Single Phase Circuit"},
+      {"2", "", 18, "3 Phase 3 Wire Circuit (3 phase conductors)"},
+      {"3", "n", 18, "3 Phase 4 Wire Circuit (3 phase and neutral)"},
+      {"4", "", 6, "Single Phase 3 Wire Cct. (2 phase and neutral from a 4 wire wye system)"},
+  };
+  for (const HeadingCase& c : cases) {
+    SCOPED_TRACE(c.circuit);
+    head.keyboard() = ScriptedKeyboard();
+    keys().Type("3\rC\r100\r480\r200\r" + c.circuit + "\r");
+    if (c.circuit == "3") keys().Type(c.nonlinear + "\r");
+    EXPECT_FALSE(Run());  // waits in the temperature list
+    EXPECT_EQ(Band(9), std::string(c.column - 2, ' ') + c.heading);
+    for (int row = 10; row <= 19; ++row) {
+      EXPECT_EQ(Text(row, 2, 23), std::string(23, ' ')) << row;
+      EXPECT_EQ(Text(row, 52, 28), std::string(28, ' ')) << row;
+    }
+    // The list box spans rows 10 to 21, columns 25 to 51.
+    EXPECT_EQ(Text(10, 25, 1), "┌");
+    EXPECT_EQ(Text(10, 28, 21), " Ambient Temperature ");
+    EXPECT_EQ(Text(11, 26, 23), " 21-25°C       70-77°F ");
+    EXPECT_EQ(AttrAt(11, 26), 112);
+    EXPECT_EQ(Text(20, 26, 23), " 71-80°C     160-176°F ");
+    EXPECT_EQ(Text(21, 51, 1), "┘");
+  }
+}
+
+TEST_F(PipeWireSelectorScreen, WorkedExampleResultScreen) {
+  app.pair = {14, 1};
+  DrawFrame(app, 1, 1, 25, 80, 14, 1, 1);
+  TypeCalculation({});
+  keys().Esc();
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(BandRows(9, 24),
+            "                3 Phase 3 Wire Circuit (3 phase conductors)\n"
+            "                26-30°C       79-86°F\n"
+            "\n"
+            "\n"
+            "\n"
+            "\n"
+            "\n"
+            "\n"
+            "\n"
+            "\n"
+            "\n"
+            "\n"
+            "            Three 3 Copper THW Conductors in 1 1/4 \" Conduit\n"
+            "            Three 3 Copper THHN Conductors in 1 \" Conduit\n" +
+                Repeat("═", 78) + "\n" + " " + kStatus + "\n");
+  EXPECT_EQ(Text(9, 80, 1), "║");
+  EXPECT_EQ(Text(21, 80, 1), "║");
+  EXPECT_EQ(AttrAt(2, 24), 0x1F) << "title in white on the pair's background";
+  EXPECT_EQ(AttrAt(21, 14), 0x1E);
+  EXPECT_EQ(AttrAt(24, 3), 0x1E);
+  EXPECT_EQ(screen().Fg(), 14);
+  EXPECT_EQ(screen().Bg(), 1);
+  EXPECT_TRUE(app.windows.empty());
+}
+
+// A calculation and the two result rows 21 and 22 from column 14 (empty for
+// no line) or the out-of-range message.
+struct ResultCase {
+  std::string name;
+  Answers answers;
+  std::string thw, thhn;
+  bool out_of_range = false;
+};
+
+std::vector<ResultCase> ResultCases() {
+  auto with = [](auto change) {
+    Answers a;
+    change(a);
+    return a;
+  };
+  // P 1, V 120, L 90, I 10: the voltage drop decides the size and differs by
+  // circuit (single phase 2, three phase 1.732, four wire half of single phase).
+  auto circuit = [&](std::string number, std::string nonlinear) {
+    return with([=](Answers& a) {
+      a.percent = "1", a.amps = "10", a.volts = "120", a.length = "90";
+      a.circuit = number, a.nonlinear = nonlinear;
+    });
+  };
+  return {
+      {"worked example", {}, "Three 3 Copper THW Conductors in 1 1/4 \" Conduit",
+       "Three 3 Copper THHN Conductors in 1 \" Conduit"},
+      {"lower-case c", with([](Answers& a) { a.material = "c"; }),
+       "Three 3 Copper THW Conductors in 1 1/4 \" Conduit",
+       "Three 3 Copper THHN Conductors in 1 \" Conduit"},
+      {"current on a bound takes the row, one more the next", with([](Answers& a) { a.amps = "101"; }),
+       "Three 2 Copper THW Conductors in 1 1/4 \" Conduit",
+       "Three 3 Copper THHN Conductors in 1 \" Conduit"},
+      {"circuit 1 two conductors in list B", circuit("1", ""),
+       "Two 6 Copper THW Conductors in 1 \" Conduit", "Two 6 Copper THHN Conductors in 3/4 \" Conduit"},
+      {"circuit 2", circuit("2", ""), "Three 8 Copper THW Conductors in 3/4 \" Conduit",
+       "Three 8 Copper THHN Conductors in 1/2 \" Conduit"},
+      {"circuit 4 as circuit 2", circuit("4", ""), "Three 8 Copper THW Conductors in 3/4 \" Conduit",
+       "Three 8 Copper THHN Conductors in 1/2 \" Conduit"},
+      {"circuit 3 linear", circuit("3", "n"), "Four 10 Copper THW Conductors in 3/4 \" Conduit",
+       "Four 10 Copper THHN Conductors in 1/2 \" Conduit"},
+      {"circuit 3 nonlinear takes 1.25", circuit("3", "Y"),
+       "Four 8 Copper THW Conductors in 1 \" Conduit", "Four 8 Copper THHN Conductors in 3/4 \" Conduit"},
+      {"copper may be 14",
+       with([](Answers& a) { a.percent = "10", a.amps = "10", a.length = "10"; }),
+       "Three 14 Copper THW Conductors in 1/2 \" Conduit",
+       "Three 14 Copper THHN Conductors in 1/2 \" Conduit"},
+      {"aluminum starts at 12",
+       with([](Answers& a) { a.material = "A", a.percent = "10", a.amps = "10", a.length = "10"; }),
+       "Three 12 Aluminum THW Conductors in 1/2 \" Conduit",
+       "Three 12 Aluminum THHN Conductors in 1/2 \" Conduit"},
+      {"lower-case a", with([](Answers& a) { a.material = "a", a.percent = "10", a.amps = "10", a.length = "10"; }),
+       "Three 12 Aluminum THW Conductors in 1/2 \" Conduit",
+       "Three 12 Aluminum THHN Conductors in 1/2 \" Conduit"},
+      {"71-80 degrees has no THW", with([](Answers& a) { a.temperature = 10; }), "",
+       "Three 4/0 Copper THHN Conductors in 2 \" Conduit"},
+      {"71-80 degrees with THHN beyond its last ampacity",
+       with([](Answers& a) { a.amps = "400", a.temperature = 10; }), "", "", true},
+      {"I 1 at 21-25 degrees is below the first row",
+       with([](Answers& a) { a.amps = "1", a.temperature = 1; }), "", "", true},
+      {"circular mils below 1",
+       with([](Answers& a) {
+         a.percent = "999", a.amps = "1", a.volts = "999", a.length = "1", a.circuit = "1";
+       }),
+       "", "", true},
+      {"circular mils above 2000000",
+       with([](Answers& a) { a.percent = "1", a.volts = "100", a.length = "9999", a.circuit = "1"; }),
+       "", "", true},
+      // THW 1000 mcm fits the 4 inch size, THHN 1250 mcm only the first
+      // area past it: both are out of range and no THW line is left behind.
+      {"THHN conduit past the 4 inch size",
+       with([](Answers& a) { a.percent = "1", a.volts = "100", a.length = "503", a.temperature = 1; }),
+       "", "", true},
+  };
+}
+
+TEST_F(PipeWireSelectorScreen, ResultLines) {
+  for (const ResultCase& c : ResultCases()) {
+    SCOPED_TRACE(c.name);
+    head.keyboard() = ScriptedKeyboard();
+    handed_over.clear();
+    TypeCalculation(c.answers);
+    keys().Extended(key::kCtrlEnd).Esc();
+    EXPECT_TRUE(Run());
+    if (c.out_of_range) {
+      EXPECT_EQ(Band(21), std::string(14, ' ') + kOutOfRange);
+      EXPECT_EQ(Band(22), "");
+      EXPECT_EQ(Band(24), std::string(10, ' ') + kOutOfRangeStatus);
+      EXPECT_TRUE(handed_over.empty()) << "CTRL-END is not offered";
+    } else {
+      EXPECT_EQ(Text(21, 2, 78), std::string(12, ' ') + c.thw + std::string(66 - c.thw.size(), ' '));
+      EXPECT_EQ(Text(22, 2, 78), std::string(12, ' ') + c.thhn + std::string(66 - c.thhn.size(), ' '));
+      EXPECT_EQ(Band(24), std::string(" ") + kStatus);
+      ASSERT_EQ(handed_over.size(), 1u);
+      EXPECT_EQ(handed_over[0].thw_shown, !c.thw.empty());
+      EXPECT_EQ(handed_over[0].thhn_shown, !c.thhn.empty());
+    }
+    EXPECT_EQ(Text(24, 80, 1), "║");
+  }
+}
+
+bool operator==(const WireSelection& a, const WireSelection& b) {
+  return a.material == b.material && a.conductor_count == b.conductor_count &&
+         a.run_length == b.run_length && a.thw_shown == b.thw_shown && a.thw_size == b.thw_size &&
+         a.thw_conduit == b.thw_conduit && a.thhn_shown == b.thhn_shown &&
+         a.thhn_size == b.thhn_size && a.thhn_conduit == b.thhn_conduit;
+}
+
+TEST_F(PipeWireSelectorScreen, HandOverRecordHoldsTheShownResult) {
+  struct Case {
+    Answers answers;
+    WireSelection expected;
+  };
+  Answers hot;
+  hot.temperature = 10;
+  Answers aluminum_single;
+  aluminum_single.material = "a", aluminum_single.percent = "10", aluminum_single.amps = "10";
+  aluminum_single.length = "10", aluminum_single.circuit = "1";
+  const Case cases[] = {
+      {{}, {"Copper", 3, 200, true, "3", "1 1/4", true, "3", "1"}},
+      {hot, {"Copper", 3, 200, false, "", "", true, "4/0", "2"}},
+      {aluminum_single, {"Aluminum", 2, 10, true, "12", "1/2", true, "12", "1/2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected.thhn_size);
+    head.keyboard() = ScriptedKeyboard();
+    handed_over.clear();
+    TypeCalculation(c.answers);
+    keys().Extended(key::kCtrlEnd).Esc();
+    EXPECT_TRUE(Run());
+    ASSERT_EQ(handed_over.size(), 1u);
+    EXPECT_TRUE(handed_over[0] == c.expected);
+  }
+}
+
+TEST_F(PipeWireSelectorScreen, LetterUHandsOverLikeCtrlEndAndTheResultStays) {
+  TypeCalculation({});
+  keys().Type("u");
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(handed_over.size(), 1u);
+  EXPECT_EQ(handed_over[0].thw_conduit, "1 1/4");
+  EXPECT_EQ(Text(21, 14, 48), "Three 3 Copper THW Conductors in 1 1/4 \" Conduit");
+  EXPECT_EQ(Band(24), std::string(" ") + kStatus);
+}
+
+TEST_F(PipeWireSelectorScreen, OtherKeysOnTheResultAreIgnored) {
+  TypeCalculation({});
+  keys().Type("xU ").Extended(key::kDown).Extended(key::kEnd);
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(handed_over.empty());
+  EXPECT_EQ(Text(22, 14, 45), "Three 3 Copper THHN Conductors in 1 \" Conduit");
+}
+
+TEST_F(PipeWireSelectorScreen, OutOfRangeRefusesCtrlEndAfterAnEarlierOffer) {
+  Answers tiny;
+  tiny.amps = "1", tiny.temperature = 1;
+  TypeCalculation({});
+  keys().Enter();
+  TypeCalculation(tiny);
+  keys().Extended(key::kCtrlEnd).Type("u").Esc();
+  EXPECT_TRUE(Run());
+  EXPECT_TRUE(handed_over.empty());
+  EXPECT_EQ(Band(21), std::string(14, ' ') + kOutOfRange);
+}
+
+TEST_F(PipeWireSelectorScreen, EnterStartsAFreshCalculation) {
+  TypeCalculation({});
+  keys().Enter();
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Text(2, 24, 33), "PIPE & WIRE SELECTOR And COSTCOMP");
+  EXPECT_EQ(Band(4), "             Enter Desired PERCENT Of Voltage Drop .... : [   ]");
+  for (int row = 5; row <= 24; ++row) {
+    if (row == 23) continue;
+    EXPECT_EQ(Band(row), "") << row;
+  }
+}
+
+TEST_F(PipeWireSelectorScreen, ReceiverDecidesWhatFollowsTheHandOver) {
+  struct Case {
+    AfterHandOver after;
+    bool returns;
+  };
+  for (const Case c : {Case{AfterHandOver::kLeave, true}, Case{AfterHandOver::kNextCalculation, false}}) {
+    head.keyboard() = ScriptedKeyboard();
+    TypeCalculation({});
+    keys().Extended(key::kCtrlEnd);
+    int calls = 0;
+    const bool returned = RunsToReturn([&] {
+      PipeWireSelector(app, [&](App&, const WireSelection&) {
+        ++calls;
+        return c.after;
+      });
+    });
+    EXPECT_EQ(returned, c.returns);
+    EXPECT_EQ(calls, 1);
+    if (!c.returns) {
+      EXPECT_EQ(Text(4, 60, 5), "[   ]") << "a new calculation waits for P";
+    }
+  }
+}
+
+TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuKeepsTheResultOnCtrlEnd) {
+  TypeCalculation({});
+  keys().Extended(key::kCtrlEnd).Esc();
+  EXPECT_TRUE(RunsToReturn([&] { PipeWireSelector(app); }));
+  EXPECT_EQ(Text(21, 14, 48), "Three 3 Copper THW Conductors in 1 1/4 \" Conduit");
+  EXPECT_TRUE(app.windows.empty());
+  EXPECT_EQ(screen().Attr(), MakeAttr(app.pair.fg, app.pair.bg));
+}
+
+TEST(PipeWireSizing, WorkedExampleSizes) {
+  WireRequest r;
+  r.percent = 3, r.amps = 100, r.volts = 480, r.length = 200, r.circuit = 2, r.temperature = 2;
+  const WireSizing s = SizeWires(r);
+  EXPECT_EQ(s.thw.size, "3");
+  EXPECT_EQ(s.thw.size_index, 7);
+  EXPECT_EQ(s.thw.conduit, "1 1/4");
+  EXPECT_EQ(s.thhn.size, "3");
+  EXPECT_EQ(s.thhn.conduit, "1");
+  EXPECT_FALSE(s.OutOfRange());
+}
+
+TEST(PipeWireSizing, ConduitLookUp) {
+  struct Case {
+    float area;
+    int conductors;
+    int position;
+  };
+  const Case cases[] = {
+      {.12f, 3, 1},  {.1201f, 3, 2}, {.09f, 2, 1},   {.1f, 2, 2},  {.6f, 4, 4},
+      {.47f, 2, 4},  {5.09f, 3, 10}, {5.1f, 3, 0},   {6.0f, 3, 0},  // a fit at 6.38 has no size
+      {3.94f, 2, 10}, {4.0f, 2, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConduitPosition(c.area, c.conductors), c.position) << c.area << " n " << c.conductors;
+  }
+}
+
+TEST(PipeWireSizing, TemperatureTextsAreTwentyOneCharacters) {
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(TemperatureText(row).size(), 21u) << row;
+  EXPECT_EQ(TemperatureText(1), "21-25\xF8" "C       70-77\xF8" "F");
+  EXPECT_EQ(TemperatureText(10), "71-80\xF8" "C     160-176\xF8" "F");
+}
+
+}  // namespace
+}  // namespace tv
