@@ -1,0 +1,110 @@
+// The pipe and wire selector in the real program: reached from the main menu
+// with the arrow keys, the worked example typed answer by answer with the
+// ambient temperature picked from its list, the two result lines read off the
+// screen, CTRL-END kept on the result, and ESC back to the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/tmux_session.h"
+
+namespace tv::e2e {
+namespace {
+
+constexpr int kFirstItemRow = 9;
+constexpr int kBarColumn = 20;     // a cell inside the menu bar
+constexpr int kBarBackground = 7;  // black on light grey
+constexpr int kSelectorItem = 6;
+
+constexpr const char* kStatus =
+    "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
+
+struct Step {
+  int row, col;
+  std::string prompt;
+  std::string answer;
+};
+
+// Types each answer once its question is on the screen.
+void Answer(TmuxSession& tmux, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    const int width = static_cast<int>(step.prompt.size());
+    ASSERT_TRUE(tmux.WaitFor([&] { return tmux.TextAt(step.row, step.col, width) == step.prompt; }))
+        << step.prompt << "\n" << tmux.Text();
+    tmux.Type(step.answer);
+    tmux.SendKeys({"Enter"});
+  }
+}
+
+std::vector<Step> Dialog(const std::string& percent, const std::string& material, const std::string& amps,
+                         const std::string& volts, const std::string& length, const std::string& circuit) {
+  return {
+      {4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", percent},
+      {5, 15, "(C)opper Or (A)luminum Conductors ........ :", material},
+      {6, 15, "Enter Amperage Of Load ................... :", amps},
+      {7, 15, "Enter Source Voltage ..................... :", volts},
+      {8, 15, "Enter Length Of Run in Feet .............. :", length},
+      {15, 23, "Enter Number Of Circuit Selection :", circuit},
+  };
+}
+
+TEST(PipeWireSelectorE2e, SelectsTheWorkedExampleFromTheMainMenuAndReturnsToIt) {
+  TmuxSession tmux;
+  tmux.Start(80, 25);
+  ASSERT_TRUE(tmux.WaitForText("ENTER To Select")) << tmux.Text();
+  for (int item = 2; item <= kSelectorItem; ++item) {
+    tmux.SendKeys({"Down"});
+    ASSERT_TRUE(tmux.WaitForBackground(kFirstItemRow + item - 1, kBarColumn, kBarBackground))
+        << "bar on item " << item << "\n" << tmux.Text();
+  }
+  EXPECT_EQ(tmux.TextAt(kFirstItemRow + kSelectorItem - 1, 17, 35), "Pipe and Wire Selector and Costcomp");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForRow(2, "PIPE & WIRE SELECTOR And COSTCOMP")) << tmux.Text();
+
+  Answer(tmux, Dialog("3", "C", "100", "480", "200", "2"));
+
+  // The list opens with the bar on 21-25; one Down puts it on 26-30 (row 12).
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.TextAt(10, 28, 21) == " Ambient Temperature "; }))
+      << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForBackground(11, 30, kBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForBackground(12, 30, kBarBackground)) << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(12, 27, 21), "26-30°C       79-86°F");
+  tmux.SendKeys({"Enter"});
+
+  ASSERT_TRUE(tmux.WaitForText(kStatus)) << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(9, 18, 43), "3 Phase 3 Wire Circuit (3 phase conductors)") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(10, 18, 21), "26-30°C       79-86°F") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(21, 14, 48), "Three 3 Copper THW Conductors in 1 1/4 \" Conduit") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(22, 14, 45), "Three 3 Copper THHN Conductors in 1 \" Conduit") << tmux.Text();
+
+  // CTRL-END only fills the hand-over record for now: the result stays, and
+  // ENTER then starts a new calculation (an escape sequence read as ESC would
+  // have left for the main menu instead).
+  tmux.SendKeys({"C-End"});
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.TextAt(4, 60, 5) == "[   ]"; })) << tmux.Text();
+  EXPECT_EQ(tmux.Text().find("Three 3 Copper"), std::string::npos) << tmux.Text();
+
+  // A second, out-of-range calculation: I 1 at 21-25 degrees.
+  Answer(tmux, Dialog("3", "C", "1", "480", "200", "2"));
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.TextAt(10, 28, 21) == " Ambient Temperature "; }))
+      << tmux.Text();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Required conductor size is out of program range.")) << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(24, 12, 60), "ESC for Main Menu              ENTER for Another Calculation");
+
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("MAIN MENU")) << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForBackground(kFirstItemRow, kBarColumn, kBarBackground)) << tmux.Text();
+  EXPECT_EQ(tmux.Text().find("PIPE & WIRE SELECTOR"), std::string::npos) << tmux.Text();
+
+  tmux.SendKeys({"Up"});
+  ASSERT_TRUE(tmux.WaitForBackground(kFirstItemRow + 9, kBarColumn, kBarBackground));
+  tmux.SendKeys({"Enter"});
+  EXPECT_EQ(tmux.WaitForExit(), 0) << tmux.Text();
+}
+
+}  // namespace
+}  // namespace tv::e2e
