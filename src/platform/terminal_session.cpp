@@ -1,0 +1,291 @@
+#define NCURSES_NOMACROS
+#include "platform/terminal_session.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/screen.h"
+#include "platform/terminal_cells.h"
+#include "platform/terminal_painter.h"
+#include "platform/terminal_size.h"
+
+namespace tv {
+namespace {
+
+constexpr int kEscDelayMs = 25;
+
+// A capability string of the terminal, "" when it has none.
+std::string Capability(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return s;
+}
+
+std::string WithColour(const char* name, int colour) {
+  const std::string cap = Capability(name);
+  if (cap.empty()) return {};
+  const char* s = tiparm(cap.c_str(), colour);
+  return s != nullptr ? s : "";
+}
+
+void WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      return;
+    }
+  }
+}
+
+// std::terminate may come while curses owns the terminal; the message that
+// follows should land on a restored one.
+TerminalSession* terminating_session = nullptr;
+std::terminate_handler previous_terminate = nullptr;
+
+void RestoreThenTerminate() {
+  if (terminating_session != nullptr) terminating_session->Restore();
+  if (previous_terminate != nullptr) previous_terminate();
+  std::abort();
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession() {
+  have_shell_modes_ = tcgetattr(STDIN_FILENO, &shell_modes_) == 0;
+  // The screen size comes from the terminal, not from a LINES or COLUMNS
+  // left over in the environment.
+  use_tioctl(TRUE);
+  curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ == nullptr) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string(kUnsupportedMode) + "\nTARNVELD cannot drive this terminal (TERM=" +
+                             (term != nullptr ? term : "") + ").");
+  }
+  set_term(curses_);
+  active_ = true;
+  if (const auto problem = SizeProblem(COLS, LINES)) {
+    Restore();
+    throw std::runtime_error(std::string(kUnsupportedMode) + "\n" + *problem);
+  }
+  ArmCrashRestore(Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup"),
+                  have_shell_modes_ ? &shell_modes_ : nullptr);
+  terminating_session = this;
+  previous_terminate = std::set_terminate(RestoreThenTerminate);
+
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
+  if (has_colors()) start_color();
+
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  has_bell_ = !Capability("bel").empty();
+  painter_ = std::make_unique<TerminalPainter>(unicode_);
+  keys_ = PrepareKeyCodes();
+}
+
+TerminalSession::~TerminalSession() { Restore(); }
+
+void TerminalSession::Restore() {
+  if (!active_) return;
+  active_ = false;
+  DisarmCrashRestore();
+  if (terminating_session == this) {
+    std::set_terminate(previous_terminate);
+    terminating_session = nullptr;
+  }
+  curs_set(1);
+  endwin();
+  signals_.Uninstall();
+}
+
+void TerminalSession::Finish(const Screen& screen) {
+  if (!active_) return;
+  const bool alternate_screen = !Capability("rmcup").empty();
+  const int rows = too_small_ ? 0 : RowsShown(LINES);
+  const int colours = has_colors() ? COLORS : 0;
+  Restore();
+  if (!alternate_screen) {
+    // The screen is still there; only step below it.
+    WriteAll("\n");
+    return;
+  }
+  const std::string reset = Capability("sgr0");
+  const std::string bold = Capability("bold");
+  const std::string blink = Capability("blink");
+  const std::string reverse = Capability("rev");
+  std::string out;
+  for (int r = 1; r <= rows; ++r) {
+    int last_attr = -1;
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      const Cell cell = screen.At(r, c);
+      if (cell.attr != last_attr) {
+        last_attr = cell.attr;
+        const CellStyle style = StyleFor(cell.attr, colours >= 8 ? colours : 0);
+        out += reset;
+        if (style.bold) out += bold;
+        if (style.blink) out += blink;
+        if (style.reverse) out += reverse;
+        if (style.fg >= 0) out += WithColour("setaf", style.fg);
+        if (style.bg >= 0) out += WithColour("setab", style.bg);
+      }
+      if (unicode_) {
+        AppendUtf8(out, Cp437ToUnicode(cell.ch));
+      } else {
+        out += Cp437ToAscii(cell.ch);
+      }
+    }
+    out += reset;
+    out += '\n';
+  }
+  WriteAll(out);
+}
+
+void TerminalSession::Present(Screen& screen) {
+  model_ = &screen;
+  if (bell_pending_) {
+    bell_pending_ = false;
+    if (has_bell_) beep();
+  }
+  if (too_small_) return;
+  painter_->Paint(screen);
+}
+
+void TerminalSession::Pause(Screen& screen, int milliseconds) {
+  Present(screen);
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (left <= 0) return;
+    pollfd fd{signals_.fd(), POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(left)) > 0) ServiceSignals();
+  }
+}
+
+KeyPress TerminalSession::ReadKey() {
+  // Standard input at end of file polls as ready forever with nothing to
+  // read; a terminal that went away must end the program, not spin.
+  int ready_but_empty = 0;
+  for (;;) {
+    ServiceSignals();
+    // Curses may hold bytes it has already read, so ask it before polling.
+    const TerminalInput input = TakeInput(keys_);
+    switch (input.kind) {
+      case TerminalInput::kKey:
+        // Keys typed while the screen cannot be shown would act unseen.
+        if (!too_small_) return input.key;
+        continue;
+      case TerminalInput::kResize:
+        AfterResize();
+        continue;
+      case TerminalInput::kIgnored:
+        continue;
+      case TerminalInput::kNothing:
+        break;
+    }
+    if (ready_but_empty >= 3) EndBySignal(SIGHUP);
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) continue;  // EINTR: the pipe has the signal
+    if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndBySignal(SIGHUP);
+    int pending = 0;
+    const bool empty = (fds[0].revents & POLLIN) != 0 && ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 && pending == 0;
+    ready_but_empty = empty ? ready_but_empty + 1 : 0;
+  }
+}
+
+void TerminalSession::ServiceSignals() {
+  for (int sig : signals_.Drain()) {
+    switch (sig) {
+      case SIGINT:
+      case SIGTERM:
+      case SIGHUP:
+        EndBySignal(sig);
+      case SIGTSTP:
+        Suspend();
+        break;
+      case SIGCONT:
+        // Continued after a stop we did not see coming (SIGSTOP): the
+        // terminal may show anything by now.
+        FollowTerminalSize();
+        AfterResize();
+        break;
+      case SIGWINCH:
+        FollowTerminalSize();
+        AfterResize();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void TerminalSession::EndBySignal(int sig) {
+  Restore();
+  std::exit(128 + sig);
+}
+
+void TerminalSession::Suspend() {
+  endwin();
+  signals_.StopSelf();
+  // In the foreground again; wrefresh takes curses back to program mode.
+  FollowTerminalSize();
+  AfterResize();
+}
+
+void TerminalSession::FollowTerminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+}
+
+void TerminalSession::AfterResize() {
+  if (SizeProblem(COLS, LINES)) {
+    too_small_ = true;
+    ShowTooSmall();
+    return;
+  }
+  too_small_ = false;
+  werase(stdscr);
+  if (model_ != nullptr) {
+    painter_->Repaint(*model_);
+  } else {
+    clearok(curscr, TRUE);
+    wrefresh(stdscr);
+  }
+}
+
+void TerminalSession::ShowTooSmall() {
+  werase(stdscr);
+  wattrset(stdscr, A_NORMAL);
+  const std::vector<std::string> lines = TooSmallLines(COLS, LINES);
+  for (int i = 0; i < static_cast<int>(lines.size()) && i < LINES; ++i) {
+    mvwaddnstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), COLS);
+  }
+  curs_set(0);
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+}  // namespace tv
