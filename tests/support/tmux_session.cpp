@@ -1,0 +1,356 @@
+#include "support/tmux_session.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace tv::e2e {
+namespace {
+
+constexpr milliseconds kPollInterval{20};
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// The tmux client's environment: ours, outside any tmux the tests may have
+// been started from, in a UTF-8 locale so panes are read back as UTF-8.
+std::vector<std::string> ClientEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view entry(*e);
+    if (entry.starts_with("TMUX=") || entry.starts_with("TMUX_PANE=") || entry.starts_with("LC_ALL=") ||
+        entry.starts_with("LANG=")) {
+      continue;
+    }
+    env.emplace_back(entry);
+  }
+  env.emplace_back("LC_ALL=C.UTF-8");
+  env.emplace_back("LANG=C.UTF-8");
+  return env;
+}
+
+std::string ReadFile(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+// Output goes to unnamed temporary files rather than pipes: the tmux server
+// that new-session starts keeps the client's descriptors, so a pipe would
+// never reach end of file. The call is over when the client has exited.
+Result Run(const std::vector<std::string>& args) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (out == nullptr || err == nullptr) throw std::runtime_error("tmpfile failed");
+  std::vector<std::string> env_strings = ClientEnvironment();
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& e : env_strings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int null_fd = open("/dev/null", O_RDONLY);
+    dup2(null_fd, STDIN_FILENO);
+    dup2(fileno(out), STDOUT_FILENO);
+    dup2(fileno(err), STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  Result result;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadFile(out);
+  result.err = ReadFile(err);
+  std::fclose(out);
+  std::fclose(err);
+  return result;
+}
+
+std::string ShellQuote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Applies one SGR parameter list ("30;47", "38;5;200", "") to the colours.
+void ApplySgr(const std::string& params, int& fg, int& bg) {
+  std::vector<int> p;
+  std::stringstream in(params);
+  for (std::string item; std::getline(in, item, ';');) p.push_back(item.empty() ? 0 : std::atoi(item.c_str()));
+  if (p.empty()) p.push_back(0);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const int v = p[i];
+    if (v == 0) {
+      fg = bg = -1;
+    } else if (v >= 30 && v <= 37) {
+      fg = v - 30;
+    } else if (v == 39) {
+      fg = -1;
+    } else if (v >= 40 && v <= 47) {
+      bg = v - 40;
+    } else if (v == 49) {
+      bg = -1;
+    } else if (v >= 90 && v <= 97) {
+      fg = v - 90 + 8;
+    } else if (v >= 100 && v <= 107) {
+      bg = v - 100 + 8;
+    } else if ((v == 38 || v == 48) && i + 2 < p.size() && p[i + 1] == 5) {
+      (v == 38 ? fg : bg) = p[i + 2];
+      i += 2;
+    }
+  }
+}
+
+std::vector<PaneCell> ParseEscapedLine(const std::string& line, int& fg, int& bg) {
+  std::vector<PaneCell> cells;
+  for (std::size_t i = 0; i < line.size();) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if (c == 0x1b && i + 1 < line.size() && line[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < line.size() && !(line[end] >= 0x40 && line[end] <= 0x7e)) ++end;
+      if (end < line.size() && line[end] == 'm') ApplySgr(line.substr(i + 2, end - i - 2), fg, bg);
+      i = end + 1;
+      continue;
+    }
+    std::size_t len = 1;
+    if (c >= 0xf0) {
+      len = 4;
+    } else if (c >= 0xe0) {
+      len = 3;
+    } else if (c >= 0xc0) {
+      len = 2;
+    }
+    cells.push_back(PaneCell{line.substr(i, len), fg, bg});
+    i += len;
+  }
+  return cells;
+}
+
+std::atomic<int> session_count{0};
+
+}  // namespace
+
+TmuxSession::TmuxSession() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tarnveld-e2e-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  root_ = pattern;
+  work_dir_ = root_ + "/work";
+  std::filesystem::create_directory(work_dir_);
+  // A socket path of our own instead of a name under the shared tmux
+  // directory: nothing to collide with, and it goes with the directory.
+  socket_ = root_ + "/tmux-" + std::to_string(getpid()) + "-" + std::to_string(session_count++);
+  config_ = root_ + "/tmux.conf";
+  status_file_ = root_ + "/status";
+  std::ofstream(config_) << "set -g default-terminal tmux-256color\n"
+                            "set -g default-shell /bin/sh\n"
+                            "set -g status off\n"
+                            "set -g history-limit 0\n";
+}
+
+TmuxSession::~TmuxSession() {
+  if (started_) Tmux({"kill-server"}, false);
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void TmuxSession::WriteFile(const std::string& name, const std::string& content) const {
+  std::ofstream(work_dir_ + "/" + name, std::ios::binary) << content;
+}
+
+std::string TmuxSession::QuotedBinary() { return ShellQuote(TARNVELD_BINARY); }
+
+void TmuxSession::Start(int width, int height, const std::string& redirections) {
+  StartCommand(QuotedBinary() + (redirections.empty() ? "" : " " + redirections), width, height);
+}
+
+void TmuxSession::StartCommand(const std::string& command, int width, int height) {
+  // The pane outlives the command, so the terminal state it left behind
+  // (cursor, alternate screen) can still be read; the status goes to a file.
+  // A Ctrl-C typed in the pane reaches the whole foreground group: the shell
+  // catches it so that it lives on to write the status, while the command
+  // starts with SIGINT at its default as usual.
+  const std::string wrapped =
+      "trap : INT; " + command + "; echo $? >" + ShellQuote(status_file_) + "; exec sleep 86400";
+  Tmux({"new-session", "-d", "-s", "tv", "-x", std::to_string(width), "-y", std::to_string(height), "-c", work_dir_,
+        "-e", "LC_ALL=C.UTF-8", "-e", "LANG=C.UTF-8", wrapped});
+  started_ = true;
+}
+
+void TmuxSession::SendKeys(std::initializer_list<std::string> names) {
+  std::vector<std::string> args = {"send-keys", "-t", "tv"};
+  args.insert(args.end(), names.begin(), names.end());
+  Tmux(args);
+}
+
+void TmuxSession::Type(const std::string& text) { Tmux({"send-keys", "-t", "tv", "-l", text}); }
+
+void TmuxSession::Resize(int width, int height) {
+  Tmux({"resize-window", "-t", "tv", "-x", std::to_string(width), "-y", std::to_string(height)});
+}
+
+std::vector<std::string> TmuxSession::Lines() { return SplitLines(Tmux({"capture-pane", "-p", "-N", "-t", "tv"})); }
+
+std::vector<std::string> TmuxSession::UnwrappedLines() {
+  return SplitLines(Tmux({"capture-pane", "-p", "-J", "-t", "tv"}));
+}
+
+std::string TmuxSession::Row(int row) {
+  const std::vector<std::string> lines = Lines();
+  return row >= 1 && row <= static_cast<int>(lines.size()) ? lines[row - 1] : std::string();
+}
+
+std::string TmuxSession::Text() {
+  std::string out;
+  for (const std::string& line : Lines()) out += line + "\n";
+  return out;
+}
+
+std::string TmuxSession::TextAt(int row, int col, int width) {
+  const auto cells = Cells();
+  std::string out;
+  if (row < 1 || row > static_cast<int>(cells.size())) return out;
+  const auto& line = cells[row - 1];
+  for (int c = col; c < col + width && c >= 1 && c <= static_cast<int>(line.size()); ++c) out += line[c - 1].text;
+  return out;
+}
+
+std::vector<std::vector<PaneCell>> TmuxSession::Cells() {
+  std::vector<std::vector<PaneCell>> rows;
+  int fg = -1;
+  int bg = -1;
+  for (const std::string& line : SplitLines(Tmux({"capture-pane", "-p", "-e", "-N", "-t", "tv"}))) {
+    rows.push_back(ParseEscapedLine(line, fg, bg));
+  }
+  return rows;
+}
+
+bool TmuxSession::WaitFor(const std::function<bool()>& condition, milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+bool TmuxSession::WaitForText(const std::string& text, milliseconds timeout) {
+  return WaitFor([&] { return Text().find(text) != std::string::npos; }, timeout);
+}
+
+bool TmuxSession::WaitForRow(int row, const std::string& text, milliseconds timeout) {
+  return WaitFor([&] { return Row(row).find(text) != std::string::npos; }, timeout);
+}
+
+int TmuxSession::BackgroundAt(int row, int col) {
+  const auto cells = Cells();
+  if (row < 1 || row > static_cast<int>(cells.size())) return -1;
+  const auto& line = cells[row - 1];
+  return col >= 1 && col <= static_cast<int>(line.size()) ? line[col - 1].bg : -1;
+}
+
+bool TmuxSession::WaitForBackground(int row, int col, int colour, milliseconds timeout) {
+  return WaitFor([&] { return BackgroundAt(row, col) == colour; }, timeout);
+}
+
+std::string TmuxSession::Format(const std::string& format) {
+  std::string out = Tmux({"display-message", "-p", "-t", "tv", format});
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+pid_t TmuxSession::PanePid() { return static_cast<pid_t>(std::stol(Format("#{pane_pid}"))); }
+
+pid_t TmuxSession::ProgramPid() {
+  const pid_t shell = PanePid();
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+    std::ifstream in(entry.path() / "stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string state;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    if (parent == shell) return static_cast<pid_t>(std::stol(name));
+  }
+  return 0;
+}
+
+std::optional<int> TmuxSession::ExitStatus() const {
+  std::ifstream in(status_file_);
+  int status = 0;
+  if (in >> status) return status;
+  return std::nullopt;
+}
+
+bool TmuxSession::Exited() { return ExitStatus().has_value(); }
+
+std::optional<int> TmuxSession::WaitForExit(milliseconds timeout) {
+  if (!WaitFor([&] { return Exited(); }, timeout)) return std::nullopt;
+  return ExitStatus();
+}
+
+std::string TmuxSession::Tmux(std::vector<std::string> args, bool check) {
+  args.insert(args.begin(), {TMUX_PROGRAM, "-u", "-S", socket_, "-f", config_});
+  Result r = Run(args);
+  if (check && r.status != 0) {
+    throw std::runtime_error("tmux " + args[6] + " failed (" + std::to_string(r.status) + "): " + r.err);
+  }
+  return r.out;
+}
+
+double ProcessCpuMilliseconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) throw std::runtime_error("no /proc stat for pid " + std::to_string(pid));
+  std::istringstream fields(stat.substr(close + 2));
+  std::vector<std::string> f;
+  for (std::string item; fields >> item;) f.push_back(item);
+  // After the command name: state is field 3, utime 14, stime 15.
+  const double ticks = std::stod(f.at(14 - 3)) + std::stod(f.at(15 - 3));
+  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace tv::e2e
