@@ -14,6 +14,8 @@
 namespace tv {
 
 TerminalPainter::TerminalPainter(bool unicode) : unicode_(unicode) {
+  const char* acsc = tigetstr("acsc");
+  line_drawing_ = acsc != nullptr && acsc != reinterpret_cast<char*>(-1) && *acsc != '\0';
   colours_ = has_colors() ? std::min(COLORS, 16) : 0;
   if (colours_ < 8) colours_ = 0;
 }
@@ -50,7 +52,7 @@ void TerminalPainter::Paint(Screen& screen) {
       if (unicode_ && wcwidth(static_cast<wchar_t>(cp)) == 1) {
         text[0] = static_cast<wchar_t>(cp);
       } else if (const char letter = LineDrawingLetter(cell.ch);
-                 !unicode_ && letter != 0 && (NCURSES_ACS(letter) & A_ALTCHARSET) != 0) {
+                 !unicode_ && line_drawing_ && letter != 0) {
         text[0] = static_cast<wchar_t>(NCURSES_ACS(letter) & A_CHARTEXT);
         attrs |= A_ALTCHARSET;
       } else {

@@ -1,0 +1,147 @@
+// What the painter makes curses send to a terminal for the screen model:
+// the right colours, the CP437 glyphs or line drawing for the locale, and
+// only the cells that changed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/screen.h"
+#include "platform/terminal_painter.h"
+#include "terminal/curses_fixture.h"
+
+namespace tv {
+namespace {
+
+bool Contains(const std::string& haystack, const std::string& needle) {
+  return haystack.find(needle) != std::string::npos;
+}
+
+std::string Visible(const std::string& bytes) {
+  std::string out;
+  for (char c : bytes) {
+    if (c == '\033') {
+      out += "\\E";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+struct ColourCase {
+  const char* term;
+  std::uint8_t attr;
+  std::vector<std::string> sequences;  // all sent for a cell of that attribute
+};
+
+// DOS colour n is not curses colour n: blue and red, cyan and brown swap.
+const ColourCase kColourCases[] = {
+    {"xterm-256color", MakeAttr(15, 1), {"\033[44m", "\033[97m"}},  // white on blue
+    {"xterm-256color", MakeAttr(14, 4), {"\033[41m", "\033[93m"}},  // yellow on red
+    {"xterm-256color", MakeAttr(3, 6), {"\033[43m", "\033[36m"}},   // cyan on brown
+    {"xterm-256color", MakeAttr(6, 3), {"\033[46m", "\033[33m"}},   // brown on cyan
+    {"xterm-256color", MakeAttr(0, 7), {"\033[47m", "\033[30m"}},   // the bar, 112
+    {"xterm-256color", MakeAttr(8, 0), {"\033[90m"}},               // dark grey
+    {"xterm-256color", MakeAttr(28, 1), {";5m", "\033[91m", "\033[44m"}},  // blinking light red
+    // Eight colours: the bright foreground is the base colour in bold.
+    {"linux", MakeAttr(15, 1), {";1m", "\033[37m", "\033[44m"}},
+    {"linux", MakeAttr(9, 0), {";1m", "\033[34m"}},
+};
+
+TEST(PainterOutput, DosColoursBecomeTheTerminalsColours) {
+  for (const ColourCase& c : kColourCases) {
+    SCOPED_TRACE(std::string(c.term) + " attr " + std::to_string(c.attr));
+    testing::CursesScreen term(c.term);
+    ASSERT_TRUE(term.ok());
+    TerminalPainter painter(true);
+    Screen screen;
+    screen.Put(5, 10, 'X', c.attr);
+    painter.Paint(screen);
+    const std::string out = term.TakeOutput();
+    for (const std::string& seq : c.sequences) EXPECT_TRUE(Contains(out, seq)) << Visible(seq) << " in " << Visible(out);
+  }
+}
+
+TEST(PainterOutput, BoxDrawingFollowsTheLocale) {
+  struct Case {
+    const char* locale;
+    bool unicode;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", true, {"\xe2\x95\x94\xe2\x95\x90\xe2\x95\x97"}},  // the double-line corners themselves
+      {"C", false, {"\033(0", "lqk"}},  // the line-drawing set
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    testing::CursesScreen term("xterm-256color", c.locale);
+    ASSERT_TRUE(term.ok());
+    TerminalPainter painter(c.unicode);
+    Screen screen;
+    screen.Locate(3, 5);
+    screen.Print("\xc9\xcd\xbb");
+    painter.Paint(screen);
+    const std::string out = term.TakeOutput();
+    for (const std::string& e : c.expected) EXPECT_TRUE(Contains(out, e)) << Visible(out);
+  }
+}
+
+TEST(PainterOutput, WithoutLineDrawingSetFallsBackToAscii) {
+  testing::CursesScreen term("dumb", "C");
+  ASSERT_TRUE(term.ok());
+  TerminalPainter painter(false);
+  Screen screen;
+  screen.Locate(1, 1);
+  screen.Print("\xc9\xcd\xbb\xf8");
+  painter.Paint(screen);
+  const std::string out = term.TakeOutput();
+  EXPECT_TRUE(Contains(out, "+-+o")) << Visible(out);
+  for (char c : out) EXPECT_TRUE(static_cast<unsigned char>(c) < 128) << Visible(out);
+}
+
+TEST(PainterOutput, SendsOnlyWhatChanged) {
+  testing::CursesScreen term("xterm-256color");
+  ASSERT_TRUE(term.ok());
+  TerminalPainter painter(true);
+  Screen screen;
+  screen.SetColours(7, 1);
+  screen.Clear();
+  screen.Print("FIRST LINE");
+  painter.Paint(screen);
+  const std::string full = term.TakeOutput();
+  EXPECT_TRUE(Contains(full, "FIRST LINE"));
+
+  screen.Put(12, 40, 'Z', MakeAttr(7, 1));
+  painter.Paint(screen);
+  const std::string change = term.TakeOutput();
+  EXPECT_TRUE(Contains(change, "Z"));
+  EXPECT_FALSE(Contains(change, "FIRST")) << Visible(change);
+  // The cell, then curses' own cursor and attribute reset.
+  EXPECT_LT(change.size(), 64u) << Visible(change);
+
+  // Nothing changed, nothing but the cursor.
+  painter.Paint(screen);
+  EXPECT_LT(term.TakeOutput().size(), 10u);
+
+  painter.Repaint(screen);
+  EXPECT_TRUE(Contains(term.TakeOutput(), "FIRST LINE"));
+}
+
+TEST(PainterOutput, CursorFollowsTheModel) {
+  testing::CursesScreen term("xterm-256color");
+  ASSERT_TRUE(term.ok());
+  TerminalPainter painter(true);
+  Screen screen;
+  screen.Locate(7, 33);
+  screen.ShowCursor(false);
+  painter.Paint(screen);
+  EXPECT_TRUE(Contains(term.TakeOutput(), "\033[?25l"));
+  screen.ShowCursor(true);
+  painter.Paint(screen);
+  const std::string out = term.TakeOutput();
+  EXPECT_TRUE(Contains(out, "\033[?25h")) << Visible(out);
+  EXPECT_TRUE(Contains(out, "\033[7;33H")) << Visible(out);
+}
+
+}  // namespace
+}  // namespace tv
