@@ -173,6 +173,33 @@ TEST(TerminalResizeE2e, RepaintsAfterResizeAndRefusesTooSmallUntilLargeEnough) {
   EXPECT_EQ(tmux.WaitForExit(), 0);
 }
 
+// Outside a UTF-8 locale the frames come from the terminal's line-drawing
+// set and nothing else leaves the ASCII range.
+TEST(TerminalLocaleE2e, WithoutUtf8FramesUseTheLineDrawingSet) {
+  TmuxSession tmux;
+  tmux.StartCommand("LC_ALL=C " + TmuxSession::QuotedBinary(), 80, 25);
+  ASSERT_TRUE(WaitForMenu(tmux)) << tmux.Text();
+  const auto cells = tmux.Cells();
+  ASSERT_GE(cells.size(), 25u);
+  struct Corner {
+    int row, col;
+    const char* letter;
+  };
+  // Double and mixed corners become the single ones, lines stay lines.
+  for (const Corner& c : {Corner{1, 1, "l"}, Corner{1, 2, "q"}, Corner{1, 80, "k"}, Corner{3, 1, "t"},
+                          Corner{25, 1, "m"}, Corner{25, 80, "j"}, Corner{6, 14, "l"}, Corner{7, 14, "x"}}) {
+    const PaneCell& cell = cells.at(c.row - 1).at(c.col - 1);
+    EXPECT_EQ(cell.text, c.letter) << c.row << "," << c.col;
+    EXPECT_TRUE(cell.line_drawing) << c.row << "," << c.col;
+  }
+  for (const auto& row : cells) {
+    for (const PaneCell& cell : row) EXPECT_EQ(cell.text.size(), 1u) << cell.text;
+  }
+  EXPECT_EQ(tmux.TextAt(2, 23, 34), "  TARNVELD ELECTRICAL CALCULATOR  ");
+  Quit(tmux);
+  EXPECT_EQ(tmux.WaitForExit(), 0);
+}
+
 // A key wait that blocks costs nothing; a polling loop would burn far more
 // than 10 ms in five seconds.
 TEST(IdleCpuE2e, IdleMainMenuUsesUnderTenMillisecondsInFiveSeconds) {

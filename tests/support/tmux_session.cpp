@@ -140,10 +140,16 @@ void ApplySgr(const std::string& params, int& fg, int& bg) {
   }
 }
 
-std::vector<PaneCell> ParseEscapedLine(const std::string& line, int& fg, int& bg) {
+std::vector<PaneCell> ParseEscapedLine(const std::string& line, int& fg, int& bg, bool& line_drawing) {
   std::vector<PaneCell> cells;
   for (std::size_t i = 0; i < line.size();) {
     const unsigned char c = static_cast<unsigned char>(line[i]);
+    // tmux marks line-drawing cells with shift out and shift in.
+    if (c == 0x0e || c == 0x0f) {
+      line_drawing = c == 0x0e;
+      ++i;
+      continue;
+    }
     if (c == 0x1b && i + 1 < line.size() && line[i + 1] == '[') {
       std::size_t end = i + 2;
       while (end < line.size() && !(line[end] >= 0x40 && line[end] <= 0x7e)) ++end;
@@ -159,7 +165,7 @@ std::vector<PaneCell> ParseEscapedLine(const std::string& line, int& fg, int& bg
     } else if (c >= 0xc0) {
       len = 2;
     }
-    cells.push_back(PaneCell{line.substr(i, len), fg, bg});
+    cells.push_back(PaneCell{line.substr(i, len), fg, bg, line_drawing});
     i += len;
   }
   return cells;
@@ -257,8 +263,9 @@ std::vector<std::vector<PaneCell>> TmuxSession::Cells() {
   std::vector<std::vector<PaneCell>> rows;
   int fg = -1;
   int bg = -1;
+  bool line_drawing = false;
   for (const std::string& line : SplitLines(Tmux({"capture-pane", "-p", "-e", "-N", "-t", "tv"}))) {
-    rows.push_back(ParseEscapedLine(line, fg, bg));
+    rows.push_back(ParseEscapedLine(line, fg, bg, line_drawing));
   }
   return rows;
 }

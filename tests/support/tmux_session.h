@@ -25,6 +25,7 @@ struct PaneCell {
   std::string text;  // one character, UTF-8
   int fg = -1;       // terminal colour number, -1 for the default
   int bg = -1;
+  bool line_drawing = false;  // shown from the terminal's line-drawing set
 };
 
 class TmuxSession {
