@@ -3,23 +3,14 @@
 #include <algorithm>
 
 #include "format/number_text.h"
+#include "ui/frame_chars.h"
 
 namespace tv {
 
 namespace {
 
-struct FrameChars {
-  char top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
-};
-
 // Frame styles 1-4 of the menus and lists (style 0 is a plain block).
-constexpr FrameChars kFrames[5] = {
-    {' ', ' ', ' ', ' ', ' ', ' '},
-    {char(201), char(187), char(200), char(188), char(205), char(186)},
-    {char(213), char(184), char(212), char(190), char(205), char(179)},
-    {char(214), char(183), char(211), char(189), char(196), char(186)},
-    {char(218), char(191), char(192), char(217), char(196), char(179)},
-};
+constexpr FrameChars kFrames[5] = {kBlankFrame, kDoubleFrame, kDoubleTopFrame, kDoubleSideFrame, kSingleFrame};
 
 struct DividerChars {
   bool vertical;

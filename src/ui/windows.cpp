@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
+#include "ui/frame_chars.h"
+
 namespace tv {
 
 namespace {
 
-struct WindowFrame {
-  char top_left, top_right, bottom_left, bottom_right, horizontal, vertical;
-};
-
-// Style 0 is a frame of blanks; 4 double horizontal lines on single verticals.
-constexpr WindowFrame kWindowFrames[5] = {
-    {' ', ' ', ' ', ' ', ' ', ' '},
-    {char(218), char(191), char(192), char(217), char(196), char(179)},
-    {char(201), char(187), char(200), char(188), char(205), char(186)},
-    {char(214), char(183), char(211), char(189), char(196), char(186)},
-    {char(213), char(184), char(212), char(190), char(205), char(179)},
-};
+// The window kit's frame styles: 0 is a frame of blanks, 4 double horizontal
+// lines on single verticals.
+constexpr FrameChars kWindowFrames[5] = {kBlankFrame, kSingleFrame, kDoubleFrame, kDoubleSideFrame,
+                                         kDoubleTopFrame};
 
 constexpr int kGrowPauseMs = 12;
 
@@ -25,7 +19,7 @@ int Mod(int value, int m) { return ((value % m) + m) % m; }
 
 // Fills the rectangle with blanks in attr and draws the frame on its outer cells.
 void PaintWindow(Screen& s, int top, int left, int height, int width, int attr, int style) {
-  const WindowFrame& f = kWindowFrames[(style >= 0 && style <= 4) ? style : 0];
+  const FrameChars& f = kWindowFrames[(style >= 0 && style <= 4) ? style : 0];
   const int bottom = top + height - 1, right = left + width - 1;
   const auto a = static_cast<std::uint8_t>(attr);
   for (int row = top; row <= bottom; ++row) {
