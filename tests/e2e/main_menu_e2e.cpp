@@ -3,6 +3,7 @@
 // calculator, and quitting with the tenth item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,27 @@ TEST_F(MainMenuE2e, PaintsTheMenuMovesTheBarAndQuitsWithStatusZero) {
   EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
   EXPECT_EQ(tmux.Format("#{cursor_flag}"), "1");
   EXPECT_EQ(tmux.Format("#{keypad_cursor_flag}"), "0");
+}
+
+// The refusal tune is three tones; the terminal hears one bell for it, and
+// none for a key the menu takes.
+TEST_F(MainMenuE2e, RefusedKeyRingsTheBellOnce) {
+  StartAtMainMenu();
+  tmux.StartOutputLog();
+  const auto bells = [&] {
+    const std::string log = tmux.OutputLog();
+    return std::count(log.begin(), log.end(), '\a');
+  };
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return bells() > 0; }));
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(BarOn(2));
+  EXPECT_EQ(bells(), 1);
+  tmux.SendKeys({"C-End"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return bells() > 1; }));
+  tmux.SendKeys({"Up"});
+  ASSERT_TRUE(BarOn(1));
+  EXPECT_EQ(bells(), 2);
 }
 
 TEST_F(MainMenuE2e, SettingsFileColoursTheMenu) {

@@ -298,6 +298,15 @@ bool TmuxSession::WaitForBackground(int row, int col, int colour, milliseconds t
   return WaitFor([&] { return BackgroundAt(row, col) == colour; }, timeout);
 }
 
+void TmuxSession::StartOutputLog() {
+  Tmux({"pipe-pane", "-o", "-t", "tv", "cat >" + ShellQuote(root_ + "/output.log")});
+}
+
+std::string TmuxSession::OutputLog() const {
+  std::ifstream in(root_ + "/output.log", std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::string TmuxSession::Format(const std::string& format) {
   std::string out = Tmux({"display-message", "-p", "-t", "tv", format});
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();

@@ -74,6 +74,10 @@ class TmuxSession {
   int BackgroundAt(int row, int col);
   bool WaitForBackground(int row, int col, int colour, milliseconds timeout = kWait);
 
+  // Records everything the program writes to the terminal from now on.
+  void StartOutputLog();
+  std::string OutputLog() const;
+
   // A tmux format for the pane ("#{pane_pid}", "#{alternate_on}", ...).
   std::string Format(const std::string& format);
   // The pane's shell, and the program (or command) it runs.
