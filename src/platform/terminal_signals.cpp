@@ -13,7 +13,9 @@ namespace tv {
 namespace {
 
 constexpr int kCaught[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// SIGQUIT (Ctrl-Backslash) ends with a core dump by design; the terminal is
+// put back first all the same.
+constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
 // A signal handler can reach nothing but static storage, so the pipe's write
 // end and the crash restore live here, written only while no handler is

@@ -36,10 +36,10 @@ class SignalPipe {
 };
 
 // The last resort for a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, so
-// std::terminate too): the handler writes `restore_bytes` to standard output,
-// puts back the terminal modes `shell_modes` (when given), and lets the signal
-// take its course. Both are safe inside a handler. Disarm before the terminal
-// is restored the ordinary way.
+// std::terminate too, and SIGQUIT): the handler writes `restore_bytes` to
+// standard output, puts back the terminal modes `shell_modes` (when given),
+// and lets the signal take its course. Both are safe inside a handler.
+// Disarm before the terminal is restored the ordinary way.
 void ArmCrashRestore(const std::string& restore_bytes, const termios* shell_modes);
 void DisarmCrashRestore();
 

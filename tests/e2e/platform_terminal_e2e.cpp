@@ -95,6 +95,9 @@ TEST(TerminalSignalsE2e, EndingSignalsRestoreTheTerminal) {
       {"SIGTERM", SIGTERM, nullptr, 128 + SIGTERM},
       {"SIGHUP", SIGHUP, nullptr, 128 + SIGHUP},
       {"Ctrl-C", 0, "C-c", 128 + SIGINT},
+      // Not an ordinary way out: the crash path puts the terminal back and
+      // lets the signal end the program.
+      {"SIGQUIT", SIGQUIT, nullptr, 128 + SIGQUIT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

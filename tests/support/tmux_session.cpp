@@ -215,7 +215,7 @@ void TmuxSession::StartCommand(const std::string& command, int width, int height
   // catches it so that it lives on to write the status, while the command
   // starts with SIGINT at its default as usual.
   const std::string wrapped =
-      "trap : INT; " + command + "; echo $? >" + ShellQuote(status_file_) + "; exec sleep 86400";
+      "trap : INT; " + command + "; echo $? >" + ShellQuote(status_file_) + "; exec sleep 600";
   Tmux({"new-session", "-d", "-s", "tv", "-x", std::to_string(width), "-y", std::to_string(height), "-c", work_dir_,
         "-e", "LC_ALL=C.UTF-8", "-e", "LANG=C.UTF-8", wrapped});
   started_ = true;
