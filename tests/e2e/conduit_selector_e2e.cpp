@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "support/tmux_session.h"
+#include "support/tmux_driving.h"
 
 namespace tv::e2e {
 namespace {
 
-constexpr int kBarColumn = 20;
-constexpr int kBarBackground = 7;
+constexpr int kConduitSelectorItem = 2;
 constexpr int kWhite = 15;
 
 class ConduitSelectorE2e : public ::testing::Test {
@@ -27,10 +26,7 @@ class ConduitSelectorE2e : public ::testing::Test {
 
 TEST_F(ConduitSelectorE2e, RecordsQuantitiesAndNamesTheConduit) {
   tmux.Start();
-  ASSERT_TRUE(tmux.WaitForText("ENTER To Select")) << tmux.Text();
-  tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForBackground(10, kBarColumn, kBarBackground)) << tmux.Text();
-  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(ChooseMenuItem(tmux, kConduitSelectorItem)) << tmux.Text();
   ASSERT_TRUE(tmux.WaitForRow(24, "CTRL-END To Calculate")) << tmux.Text();
   EXPECT_EQ(tmux.TextAt(1, 31, 18), " CONDUIT SELECTOR ");
   ASSERT_TRUE(LabelLitOn(6)) << tmux.Text();
@@ -63,8 +59,8 @@ TEST_F(ConduitSelectorE2e, RecordsQuantitiesAndNamesTheConduit) {
   EXPECT_EQ(tmux.TextAt(24, 9, 63), "Press ESC For Main Menu           ENTER For Another Calculation");
 
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText("MAIN MENU")) << tmux.Text();
-  EXPECT_TRUE(tmux.WaitForBackground(9, kBarColumn, kBarBackground)) << "the bar starts on item 1 again";
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << "the bar starts on item 1 again\n" << tmux.Text();
+  EXPECT_EQ(QuitFromMainMenu(tmux), 0) << tmux.Text();
 }
 
 }  // namespace

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "support/tmux_session.h"
+#include "support/tmux_driving.h"
 
 namespace tv::e2e {
 namespace {
 
-constexpr int kFirstItemRow = 9;
-constexpr int kBarColumn = 20;  // a cell inside the 47-column bar
-constexpr int kBarBackground = 7;  // attribute 112: black on light grey
+constexpr int kBarColumn = kMenuBarColumn;
+constexpr int kBarBackground = kMenuBarBackground;
 
 const std::vector<std::string> kItems = {
     "Box Fill and Sizing",
@@ -29,7 +28,7 @@ const std::vector<std::string> kItems = {
     "Quit Tarnveld",
 };
 
-int ItemRow(int item) { return kFirstItemRow + item - 1; }
+constexpr int ItemRow(int item) { return MenuItemRow(item); }
 
 class MainMenuE2e : public ::testing::Test {
  protected:
@@ -39,7 +38,7 @@ class MainMenuE2e : public ::testing::Test {
     ASSERT_TRUE(BarOn(1)) << tmux.Text();
   }
 
-  bool BarOn(int item) { return tmux.WaitForBackground(ItemRow(item), kBarColumn, kBarBackground); }
+  bool BarOn(int item) { return WaitForMenuBar(tmux, item); }
 
   // Only `item` carries the bar.
   void ExpectBarOnlyOn(int item) {

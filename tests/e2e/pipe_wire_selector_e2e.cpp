@@ -7,37 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "support/tmux_session.h"
+#include "support/tmux_driving.h"
 
 namespace tv::e2e {
 namespace {
 
-constexpr int kFirstItemRow = 9;
-constexpr int kBarColumn = 20;     // a cell inside the menu bar
-constexpr int kBarBackground = 7;  // black on light grey
 constexpr int kSelectorItem = 6;
 
 constexpr const char* kStatus =
     "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
 
-struct Step {
-  int row, col;
-  std::string prompt;
-  std::string answer;
-};
-
-// Types each answer once its question is on the screen.
-void Answer(TmuxSession& tmux, const std::vector<Step>& steps) {
-  for (const Step& step : steps) {
-    const int width = static_cast<int>(step.prompt.size());
-    ASSERT_TRUE(tmux.WaitFor([&] { return tmux.TextAt(step.row, step.col, width) == step.prompt; }))
-        << step.prompt << "\n" << tmux.Text();
-    tmux.Type(step.answer);
-    tmux.SendKeys({"Enter"});
-  }
+// Answers the dialog up to the circuit number, each once its prompt is shown.
+void Answer(TmuxSession& tmux, const std::vector<PromptAnswer>& answers) {
+  std::string missing;
+  ASSERT_TRUE(AnswerPrompts(tmux, answers, &missing)) << missing << "\n" << tmux.Text();
 }
 
-std::vector<Step> Dialog(const std::string& percent, const std::string& material, const std::string& amps,
+std::vector<PromptAnswer> Dialog(const std::string& percent, const std::string& material, const std::string& amps,
                          const std::string& volts, const std::string& length, const std::string& circuit) {
   return {
       {4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", percent},
@@ -52,14 +38,9 @@ std::vector<Step> Dialog(const std::string& percent, const std::string& material
 TEST(PipeWireSelectorE2e, SelectsTheWorkedExampleFromTheMainMenuAndReturnsToIt) {
   TmuxSession tmux;
   tmux.Start(80, 25);
-  ASSERT_TRUE(tmux.WaitForText("ENTER To Select")) << tmux.Text();
-  for (int item = 2; item <= kSelectorItem; ++item) {
-    tmux.SendKeys({"Down"});
-    ASSERT_TRUE(tmux.WaitForBackground(kFirstItemRow + item - 1, kBarColumn, kBarBackground))
-        << "bar on item " << item << "\n" << tmux.Text();
-  }
-  EXPECT_EQ(tmux.TextAt(kFirstItemRow + kSelectorItem - 1, 17, 35), "Pipe and Wire Selector and Costcomp");
-  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(MenuItemRow(kSelectorItem), 17, 35), "Pipe and Wire Selector and Costcomp");
+  ASSERT_TRUE(ChooseMenuItem(tmux, kSelectorItem)) << tmux.Text();
   ASSERT_TRUE(tmux.WaitForRow(2, "PIPE & WIRE SELECTOR And COSTCOMP")) << tmux.Text();
 
   Answer(tmux, Dialog("3", "C", "100", "480", "200", "2"));
@@ -67,9 +48,9 @@ TEST(PipeWireSelectorE2e, SelectsTheWorkedExampleFromTheMainMenuAndReturnsToIt) 
   // The list opens with the bar on 21-25; one Down puts it on 26-30 (row 12).
   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.TextAt(10, 28, 21) == " Ambient Temperature "; }))
       << tmux.Text();
-  ASSERT_TRUE(tmux.WaitForBackground(11, 30, kBarBackground)) << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForBackground(11, 30, kMenuBarBackground)) << tmux.Text();
   tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForBackground(12, 30, kBarBackground)) << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForBackground(12, 30, kMenuBarBackground)) << tmux.Text();
   EXPECT_EQ(tmux.TextAt(12, 27, 21), "26-30°C       79-86°F");
   tmux.SendKeys({"Enter"});
 
@@ -96,14 +77,9 @@ TEST(PipeWireSelectorE2e, SelectsTheWorkedExampleFromTheMainMenuAndReturnsToIt) 
   EXPECT_EQ(tmux.TextAt(24, 12, 60), "ESC for Main Menu              ENTER for Another Calculation");
 
   tmux.SendKeys({"Escape"});
-  ASSERT_TRUE(tmux.WaitForText("MAIN MENU")) << tmux.Text();
-  ASSERT_TRUE(tmux.WaitForBackground(kFirstItemRow, kBarColumn, kBarBackground)) << tmux.Text();
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
   EXPECT_EQ(tmux.Text().find("PIPE & WIRE SELECTOR"), std::string::npos) << tmux.Text();
-
-  tmux.SendKeys({"Up"});
-  ASSERT_TRUE(tmux.WaitForBackground(kFirstItemRow + 9, kBarColumn, kBarBackground));
-  tmux.SendKeys({"Enter"});
-  EXPECT_EQ(tmux.WaitForExit(), 0) << tmux.Text();
+  EXPECT_EQ(QuitFromMainMenu(tmux), 0) << tmux.Text();
 }
 
 }  // namespace

@@ -8,14 +8,11 @@
 #include <string>
 #include <thread>
 
-#include "support/tmux_session.h"
+#include "support/tmux_driving.h"
 
 namespace tv::e2e {
 namespace {
 
-constexpr int kBarColumn = 20;
-constexpr int kBarBackground = 7;
-constexpr int kItem1Row = 9;
 
 bool WaitForMenu(TmuxSession& tmux) {
   return tmux.WaitForText("ENTER To Select") && tmux.WaitForText("Quit Tarnveld");
@@ -23,7 +20,7 @@ bool WaitForMenu(TmuxSession& tmux) {
 
 void Quit(TmuxSession& tmux) {
   tmux.SendKeys({"Up"});
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row + 9, kBarColumn, kBarBackground)) << tmux.Text();
+  ASSERT_TRUE(WaitForMenuBar(tmux, 10)) << tmux.Text();
   tmux.SendKeys({"Enter"});
 }
 
@@ -53,7 +50,7 @@ TEST(TerminalSizeE2e, TwentyFourRowsShowRowsOneToTwentyFour) {
   EXPECT_EQ(tmux.TextAt(1, 1, 2), "╔═");
   EXPECT_EQ(tmux.TextAt(2, 23, 34), "  TARNVELD ELECTRICAL CALCULATOR  ");
   EXPECT_EQ(tmux.TextAt(24, 9, 63), "Press ARROW keys To Move Selection Bar          ENTER To Select");
-  EXPECT_TRUE(tmux.WaitForBackground(kItem1Row, kBarColumn, kBarBackground));
+  EXPECT_TRUE(WaitForMenuBar(tmux, 1));
   Quit(tmux);
   EXPECT_EQ(tmux.WaitForExit(), 0) << tmux.Text();
 }
@@ -124,7 +121,7 @@ TEST(TerminalSignalsE2e, SuspendAndResumeRepaintsFromTheModel) {
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(WaitForMenu(tmux)) << tmux.Text();
   tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row + 1, kBarColumn, kBarBackground));
+  ASSERT_TRUE(WaitForMenuBar(tmux, 2));
 
   tmux.SendKeys({"C-z"});
   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Format("#{alternate_on}") == "0"; })) << tmux.Text();
@@ -134,10 +131,10 @@ TEST(TerminalSignalsE2e, SuspendAndResumeRepaintsFromTheModel) {
   tmux.SendKeys({"Enter"});
   // Back as it was: the bar still on item 2, and the program still answers.
   ASSERT_TRUE(WaitForMenu(tmux)) << tmux.Text();
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row + 1, kBarColumn, kBarBackground)) << tmux.Text();
+  ASSERT_TRUE(WaitForMenuBar(tmux, 2)) << tmux.Text();
   EXPECT_EQ(tmux.TextAt(2, 23, 34), "  TARNVELD ELECTRICAL CALCULATOR  ");
   tmux.SendKeys({"Up"});
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row, kBarColumn, kBarBackground));
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1));
   Quit(tmux);
   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Format("#{alternate_on}") == "0"; }));
   tmux.Type("echo \"status=$?\"");
@@ -150,7 +147,7 @@ TEST(TerminalResizeE2e, RepaintsAfterResizeAndRefusesTooSmallUntilLargeEnough) {
   tmux.Start();
   ASSERT_TRUE(WaitForMenu(tmux)) << tmux.Text();
   tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row + 1, kBarColumn, kBarBackground));
+  ASSERT_TRUE(WaitForMenuBar(tmux, 2));
 
   tmux.Resize(100, 30);
   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Lines().size() == 30; }));
@@ -169,9 +166,9 @@ TEST(TerminalResizeE2e, RepaintsAfterResizeAndRefusesTooSmallUntilLargeEnough) {
   tmux.Resize(80, 25);
   ASSERT_TRUE(WaitForMenu(tmux)) << tmux.Text();
   EXPECT_EQ(tmux.Text().find("Not a supported video mode."), std::string::npos) << tmux.Text();
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row + 1, kBarColumn, kBarBackground)) << tmux.Text();
+  ASSERT_TRUE(WaitForMenuBar(tmux, 2)) << tmux.Text();
   tmux.SendKeys({"Up"});
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row, kBarColumn, kBarBackground));
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1));
   Quit(tmux);
   EXPECT_EQ(tmux.WaitForExit(), 0);
 }
@@ -209,7 +206,7 @@ TEST(IdleCpuE2e, IdleMainMenuUsesUnderTenMillisecondsInFiveSeconds) {
   TmuxSession tmux;
   tmux.Start();
   ASSERT_TRUE(WaitForMenu(tmux)) << tmux.Text();
-  ASSERT_TRUE(tmux.WaitForBackground(kItem1Row, kBarColumn, kBarBackground));
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1));
   const pid_t pid = tmux.ProgramPid();
   ASSERT_GT(pid, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
