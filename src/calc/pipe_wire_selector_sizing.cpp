@@ -18,7 +18,7 @@ struct TemperatureRow {
   float thhn;
 };
 
-constexpr TemperatureRow kTemperatureFactors[10] = {
+constexpr TemperatureRow TemperatureFactors[10] = {
     {"21-25", "C       70-77", 0.95f, 0.96f},  {"26-30", "C       79-86", 1.0f, 1.0f},
     {"31-35", "C       88-95", 1.06f, 1.04f},  {"36-40", "C      97-104", 1.14f, 1.10f},
     {"41-45", "C     106-113", 1.22f, 1.15f},  {"46-50", "C     115-122", 1.33f, 1.22f},
@@ -36,7 +36,7 @@ struct SizeRow {
   float thw_area, thhn_area;  // one conductor, square inches
 };
 
-constexpr SizeRow kSizeTable[28] = {
+constexpr SizeRow SizeTable[28] = {
     {"14", 4110, 15, 15, 0, 0, 0.0206f, 0.0087f},
     {"12", 6530, 20, 20, 15, 15, 0.0251f, 0.0117f},
     {"10", 10380, 30, 30, 25, 25, 0.0311f, 0.0184f},
@@ -67,15 +67,19 @@ constexpr SizeRow kSizeTable[28] = {
     {"2000 mcm", 2000000, 665, 750, 560, 630, 2.9013f, 2.9013f},
 };
 
-constexpr std::string_view kTradeSizes[10] = {"1/2", "3/4", "1",     "1 1/4", "1 1/2",
-                                              "2",   "2 1/2", "3", "3 1/2", "4"};
+struct ConduitFillRow {
+  std::string_view trade_size;  // "" for the three areas past 4 inch
+  float more_than_two;          // list A: circuits of more than two conductors
+  float exactly_two;            // list B: circuits of two conductors
+};
 
-// Allowed fill areas; the last three have no trade size, so a fit there
-// counts as no fit.
-constexpr float kFillListA[13] = {.12f, .21f, .34f, .6f,  .82f, 1.34f, 1.92f,
-                                  2.95f, 3.96f, 5.09f, 6.38f, 8.0f, 11.56f};  // more than 2 conductors
-constexpr float kFillListB[13] = {.09f, .16f, .27f, .47f, .63f, 1.04f, 1.48f,
-                                  2.29f, 3.07f, 3.94f, 4.94f, 6.20f, 8.96f};  // exactly 2 conductors
+// The last three areas have no trade size: a fit there counts as no fit.
+constexpr ConduitFillRow ConduitFill[13] = {
+    {"1/2", .12f, .09f},   {"3/4", .21f, .16f},   {"1", .34f, .27f},      {"1 1/4", .6f, .47f},
+    {"1 1/2", .82f, .63f}, {"2", 1.34f, 1.04f},   {"2 1/2", 1.92f, 1.48f}, {"3", 2.95f, 2.29f},
+    {"3 1/2", 3.96f, 3.07f}, {"4", 5.09f, 3.94f}, {"", 6.38f, 4.94f},      {"", 8.0f, 6.20f},
+    {"", 11.56f, 8.96f},
+};
 constexpr int kTradeSizeCount = 10;
 
 constexpr float kCopperConstant = 12;
@@ -91,7 +95,7 @@ float Ampacity(const SizeRow& row, bool aluminum, Insulation type) {
 }
 
 float Area(int size_index, Insulation type) {
-  const SizeRow& row = kSizeTable[size_index - 1];
+  const SizeRow& row = SizeTable[size_index - 1];
   return type == Insulation::kThw ? row.thw_area : row.thhn_area;
 }
 
@@ -112,7 +116,7 @@ float CircularMils(const WireRequest& r, float k, float current, float vd) {
 int VoltageDropIndex(float cm) {
   if (cm < 1) return 0;
   for (int i = 0; i < 28; ++i) {
-    if (kSizeTable[i].circular_mils >= cm) return i + 1;
+    if (SizeTable[i].circular_mils >= cm) return i + 1;
   }
   return 0;
 }
@@ -121,7 +125,7 @@ int VoltageDropIndex(float cm) {
 int AmpacityIndex(float current, bool aluminum, Insulation type) {
   if (current < 1) return 0;
   for (int i = aluminum ? 1 : 0; i < 28; ++i) {
-    if (Ampacity(kSizeTable[i], aluminum, type) >= current) return i + 1;
+    if (Ampacity(SizeTable[i], aluminum, type) >= current) return i + 1;
   }
   return 0;
 }
@@ -137,7 +141,7 @@ bool SizeOne(const WireRequest& r, float vd, float t, float f, Insulation type,
   const int by_ampacity = AmpacityIndex(current, r.aluminum, type);
   if (by_ampacity == 0) out.out_of_range = true;
   out.size_index = by_drop > by_ampacity ? by_drop : by_ampacity;
-  out.size = out.size_index > 0 ? std::string(kSizeTable[out.size_index - 1].designation) : "";
+  out.size = out.size_index > 0 ? std::string(SizeTable[out.size_index - 1].designation) : "";
   return by_drop != 0;
 }
 
@@ -146,7 +150,7 @@ bool FitConduit(int n, Insulation type, InsulationSizing& out) {
   const float total = Real(double(n) * Area(out.size_index, type));
   const int position = ConduitPosition(total, n);
   if (position == 0) return false;
-  out.conduit = kTradeSizes[position - 1];
+  out.conduit = ConduitFill[position - 1].trade_size;
   return true;
 }
 
@@ -171,15 +175,15 @@ std::string_view CountWord(int circuit) {
 std::string_view MaterialWord(bool aluminum) { return aluminum ? "Aluminum" : "Copper"; }
 
 int ConduitPosition(float total_area, int conductors) {
-  const float* list = conductors > 2 ? kFillListA : kFillListB;
   for (int i = 0; i < kTradeSizeCount; ++i) {
-    if (list[i] >= total_area) return i + 1;
+    const ConduitFillRow& row = ConduitFill[i];
+    if ((conductors > 2 ? row.more_than_two : row.exactly_two) >= total_area) return i + 1;
   }
   return 0;
 }
 
 std::string TemperatureText(int row) {
-  const TemperatureRow& t = kTemperatureFactors[row - 1];
+  const TemperatureRow& t = TemperatureFactors[row - 1];
   std::string text(t.celsius);
   text += box::kDegree;
   text += t.fahrenheit;
@@ -190,7 +194,7 @@ std::string TemperatureText(int row) {
 
 WireSizing SizeWires(const WireRequest& r) {
   WireSizing result;
-  const TemperatureRow& temperature = kTemperatureFactors[r.temperature - 1];
+  const TemperatureRow& temperature = TemperatureFactors[r.temperature - 1];
   const float vd = Real(double(r.percent) * r.volts / 100);
   const float f = r.circuit == 3 && r.nonlinear ? kNonlinearFactor : 1.0f;
   bool drop_in_table = true;
