@@ -81,6 +81,8 @@ void ErrorTune(App& app) {
 
 int LightBarMenu(App& app, int top, int left, int frame_style, int item_colour, int frame_colour, int bg,
                  int count, const std::vector<std::string>& items) {
+  // A list without a single item offers nothing to choose.
+  if (items.size() < 2) return 0;
   count = std::clamp(count, 1, static_cast<int>(items.size()) - 1);
   const std::string& title = items[0];
   const bool has_title = !title.empty();

@@ -103,6 +103,12 @@ TEST_F(LightBar, CursorAndColoursAreAsBeforeTheCall) {
   EXPECT_EQ(screen().Col(), 5);
 }
 
+TEST_F(LightBar, AListWithoutItemsChoosesNothingAndReadsNoKey) {
+  for (const std::vector<std::string>& items : {std::vector<std::string>{}, std::vector<std::string>{"Title"}}) {
+    EXPECT_EQ(LightBarMenu(app, 5, 23, 1, 7, 7, 0, 3, items), 0);
+  }
+}
+
 TEST_F(LightBar, DrawDividerStylesAndEnds) {
   DrawDivider(app, 2, 5, 2, 10, 1, 7, 0);
   EXPECT_EQ(Text(2, 5, 6), "╠════╣");
