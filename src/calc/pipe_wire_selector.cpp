@@ -2,7 +2,6 @@
 // result lines and the keys that follow them.
 #include "calc/pipe_wire_selector.h"
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,41 +37,21 @@ constexpr std::string_view kStatus =
 
 constexpr std::uint8_t kCtrlEndCode = 117;  // also the letter "u"
 
-// Asks at the same place, with an empty field, until the value is accepted.
-template <typename Accept>
-float AskNumber(App& app, int row, int col, std::string_view prompt, int width, Accept accept) {
-  for (;;) {
-    const float value = InputNumber(app, row, col, app.pair.fg, app.pair.bg, prompt, width);
-    if (accept(value)) return value;
-  }
-}
-
-// Asks for one letter until it is one of `allowed` (upper case); returns it
-// upper-cased.
-char AskLetter(App& app, int row, int col, std::string_view prompt, std::string_view allowed) {
-  for (;;) {
-    const std::string text = InputText(app, row, col, app.pair.fg, app.pair.bg, prompt, 1);
-    if (text.size() != 1) continue;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    if (allowed.find(letter) != std::string_view::npos) return letter;
-  }
-}
-
 WireRequest AskRequest(App& app) {
   WireRequest r;
-  r.percent = AskNumber(app, 4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", 3,
+  r.percent = AskNumberUntil(app, 4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", 3,
                         [](float p) { return p >= 1; });
-  r.aluminum = AskLetter(app, 5, 15, "(C)opper Or (A)luminum Conductors ........ :", "CA") == 'A';
-  r.amps = AskNumber(app, 6, 15, "Enter Amperage Of Load ................... :", 3,
+  r.aluminum = AskLetterOf(app, 5, 15, "(C)opper Or (A)luminum Conductors ........ :", "CA") == 'A';
+  r.amps = AskNumberUntil(app, 6, 15, "Enter Amperage Of Load ................... :", 3,
                      [](float i) { return i > 0; });
-  r.volts = AskNumber(app, 7, 15, "Enter Source Voltage ..................... :", 3,
+  r.volts = AskNumberUntil(app, 7, 15, "Enter Source Voltage ..................... :", 3,
                       [](float v) { return v > 0; });
-  r.length = AskNumber(app, 8, 15, "Enter Length Of Run in Feet .............. :", 4,
+  r.length = AskNumberUntil(app, 8, 15, "Enter Length Of Run in Feet .............. :", 4,
                        [](float l) { return l > 0; });
 
   app.UsePair();
   for (int i = 0; i < 4; ++i) PrintAt(app, 10 + i, 4, kCircuits[i].line);
-  r.circuit = static_cast<int>(AskNumber(app, 15, 23, "Enter Number Of Circuit Selection :", 1,
+  r.circuit = static_cast<int>(AskNumberUntil(app, 15, 23, "Enter Number Of Circuit Selection :", 1,
                                          [](float c) { return c > 0 && c <= 4; }));
   const std::string_view heading = kCircuits[r.circuit - 1].heading;
   app.UsePair();
@@ -82,7 +61,7 @@ WireRequest AskRequest(App& app) {
     PrintAt(app, 17, 23, "Will the major portion of this circuit");
     PrintAt(app, 18, 23, "consist of electric-discharge lighting,");
     PrintAt(app, 19, 23, "data processing, or similar equipment [Y/N] :");
-    r.nonlinear = AskLetter(app, 19, 69, "", "YN") == 'Y';
+    r.nonlinear = AskLetterOf(app, 19, 69, "", "YN") == 'Y';
   }
 
   app.UsePair();

@@ -3,7 +3,6 @@
 // left at the load and the percent drop, until the user leaves with ESC.
 #include "calc/voltage_drop.h"
 
-#include <cctype>
 #include <string>
 
 #include "calc/calculators.h"
@@ -80,23 +79,7 @@ constexpr int kLabelCol = 24, kUnitCol = 49;
 constexpr int kTitleFg = 15;
 constexpr std::string_view kResultMask = "####.##";
 
-// A one-letter answer, upper-cased, asked again until it is one of `allowed`.
-char AskLetter(App& app, int row, std::string_view prompt, std::string_view allowed) {
-  for (;;) {
-    const std::string answer = InputText(app, row, kPromptCol, app.pair.fg, app.pair.bg, prompt, 1);
-    if (answer.size() != 1) continue;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
-    if (allowed.find(letter) != std::string_view::npos) return letter;
-  }
-}
-
-// A number asked again until it is greater than 0; an empty field reads as 0.
-float AskPositive(App& app, int row, std::string_view prompt, int width) {
-  for (;;) {
-    const float value = InputNumber(app, row, kPromptCol, app.pair.fg, app.pair.bg, prompt, width);
-    if (value > 0) return value;
-  }
-}
+bool Positive(float value) { return value > 0; }
 
 // The copper resistance of a size asked again until it is typed exactly as
 // the table has it.
@@ -123,13 +106,18 @@ void PrintResult(App& app, int row, std::string_view label, float value, std::st
 
 void RunCalculation(App& app) {
   PaintScreen(app);
-  const char phase_answer = AskLetter(app, kPhaseRow, "Is The Load Single Phase?  [Y/N]:", "YN");
-  const float length = AskPositive(app, kLengthRow, "Enter Length Of Run in FEET ... :", 4);
-  const float source = AskPositive(app, kVoltageRow, "Enter The Source Voltage ...... :", 3);
-  const float amps = AskPositive(app, kCurrentRow, "Enter Amperage of Load ........ :", 3);
+  // An empty numeric field reads as 0 and is refused like any value not above 0.
+  const char phase_answer =
+      AskLetterOf(app, kPhaseRow, kPromptCol, "Is The Load Single Phase?  [Y/N]:", "YN");
+  const float length =
+      AskNumberUntil(app, kLengthRow, kPromptCol, "Enter Length Of Run in FEET ... :", 4, Positive);
+  const float source =
+      AskNumberUntil(app, kVoltageRow, kPromptCol, "Enter The Source Voltage ...... :", 3, Positive);
+  const float amps =
+      AskNumberUntil(app, kCurrentRow, kPromptCol, "Enter Amperage of Load ........ :", 3, Positive);
   const float copper_ohms = AskCopperResistance(app);
   const char material_answer =
-      AskLetter(app, kMaterialRow, "Enter [C] Copper or [A] Aluminum .. :", "CA");
+      AskLetterOf(app, kMaterialRow, kPromptCol, "Enter [C] Copper or [A] Aluminum .. :", "CA");
 
   const Material material = material_answer == 'A' ? Material::kAluminum : Material::kCopper;
   PrintAt(app, 7, kNoteCol, material == Material::kAluminum ? "Aluminum Wire" : "Copper Wire");

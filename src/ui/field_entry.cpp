@@ -122,6 +122,23 @@ std::string InputText(App& app, int row, int col, int fg, int bg, std::string_vi
   return text;
 }
 
+float AskNumberUntil(App& app, int row, int col, std::string_view prompt, int width,
+                     const std::function<bool(float)>& accept) {
+  for (;;) {
+    const float value = InputNumber(app, row, col, app.pair.fg, app.pair.bg, prompt, width);
+    if (accept(value)) return value;
+  }
+}
+
+char AskLetterOf(App& app, int row, int col, std::string_view prompt, std::string_view allowed) {
+  for (;;) {
+    const std::string text = InputText(app, row, col, app.pair.fg, app.pair.bg, prompt, 1);
+    if (text.size() != 1) continue;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (allowed.find(letter) != std::string_view::npos) return letter;
+  }
+}
+
 namespace {
 
 constexpr std::uint8_t kOneItemGlyph = 8;

@@ -2,6 +2,7 @@
 // ENTER; ESC, CTRL-END and cursor keys do nothing inside it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,14 @@ float InputNumber(App& app, int row, int col, int fg, int bg, std::string_view p
 
 // As InputNumber for any printable text; returns exactly what was typed.
 std::string InputText(App& app, int row, int col, int fg, int bg, std::string_view prompt, int width);
+
+// The calculators' way of refusing an answer: ask again at the same place,
+// with an empty field, in the colour pair. No message is shown.
+float AskNumberUntil(App& app, int row, int col, std::string_view prompt, int width,
+                     const std::function<bool(float)>& accept);
+// One letter, asked again until its upper case is one of `allowed`; returns
+// it upper-cased.
+char AskLetterOf(App& app, int row, int col, std::string_view prompt, std::string_view allowed);
 
 // A framed list of items (items[0] is item 1) with a scroll indicator. With
 // marks equal to "Y" or "y" on entry SPACE marks items; on return marks holds
