@@ -348,6 +348,9 @@ struct ResultCase {
   const char* trade_size;   // row 21 after the "REQUIRED ..." text
 };
 
+// Test names carry the case's name; gtest need not dump the struct's bytes.
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
 class ConduitResultTest : public ConduitSelectorTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ConduitResultTest, ListsTheConductorsAndNamesTheConduit) {
@@ -479,6 +482,8 @@ struct Page {
   bool last_page;
 };
 
+void PrintTo(const Page& p, std::ostream* os) { *os << "page after " << p.keys_after_calculate << " keys"; }
+
 class ConduitPagerTest : public ConduitSelectorTest, public ::testing::WithParamInterface<Page> {};
 
 // 25 recorded cells: column 1 rows 1-15 and column 2 rows 1-10, listed row by
@@ -518,6 +523,8 @@ struct Leaving {
   bool calculate;
   const char* keys;  // after CTRL-END, or on the grid without it
 };
+
+void PrintTo(const Leaving& c, std::ostream* os) { *os << c.name; }
 
 class ConduitLeavingTest : public ConduitSelectorTest, public ::testing::WithParamInterface<Leaving> {};
 
