@@ -97,7 +97,7 @@ int LightBarMenu(App& app, int top, int left, int frame_style, int item_colour, 
   DrawBox(app, top, left, bottom, right, frame_style, frame_colour, bg, "");
   if (has_title) {
     DrawDivider(app, top + 2, left, top + 2, right, 1, frame_colour, bg);
-    const long column = RoundHalfEven(static_cast<double>(centre) - title.size() / 2.0);
+    const long column = RoundHalfEven(static_cast<double>(centre) - static_cast<double>(title.size()) / 2.0);
     WriteCells(app, title, top + 1, static_cast<int>(column), item_attr);
   }
 

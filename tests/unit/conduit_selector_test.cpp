@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Total 6 \" Conduit Cross Sectional Area   =  28.89  (Sq.in)",
                    "Percent Conduit Fill For This Calculation  = 33.31 %",
                    "6 \""}),
-    [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ResultCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ConduitSelectorTest, ListLinesGoThroughTheMaskLeftHalfFirst) {
   RecordAt(1, 8, "1");    // 250 kcmil, cover type
@@ -551,7 +551,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Leaving{"ThroughThePager", {{1, 1, "1"}, {1, 2, "1"}, {1, 3, "1"}, {1, 4, "1"}, {2, 1, "1"},
                                                   {2, 2, "1"}, {2, 3, "1"}, {2, 4, "1"}, {3, 1, "1"}, {3, 2, "1"}},
                               true, "\x1b\x1b"}),
-    [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Leaving>& p) { return std::string(p.param.name); });
 
 TEST_F(ConduitSelectorTest, EscOnTheResultClearsTheScreen) {
   RecordAt(1, 1, "1");

@@ -248,7 +248,7 @@ TEST_P(VoltageDropRefusal, ThenTheValidAnswerGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, VoltageDropRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Results through "####.##" and the words repeated beside the answers.
 struct Calculation {
@@ -294,7 +294,7 @@ TEST_P(VoltageDropResult, ShowsTheThreeValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculations, VoltageDropResult, ::testing::ValuesIn(kCalculations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(VoltageDropScreen, FifthLengthDigitBeepsAndIsDropped) {
   EXPECT_TRUE(Run("Y\r10000\r120\r12\r12\rC\r\x1b"));

@@ -10,7 +10,7 @@ using testing::AppTest;
 class Windows : public AppTest {};
 
 TEST_F(Windows, OpenCoversAndCloseRestoresTheCellsBeneath) {
-  for (int row = 1; row <= 25; ++row) testing::AppTest::screen().Put(row, 30, 'A' + row % 26, 0x1E);
+  for (int row = 1; row <= 25; ++row) testing::AppTest::screen().Put(row, 30, static_cast<std::uint8_t>('A' + row % 26), 0x1E);
   const std::string before = screen().ToString();
   for (int effect : {0, 1}) {
     OpenWindow(app, 5, 23, 7, 34, WindowAttr(15, 0), 4, 0, effect);
