@@ -1,7 +1,6 @@
 // Menu items whose calculators are not written yet: choosing one returns
 // straight to a freshly painted main menu.
 #include "calc/calculators.h"
-#include "shell/setup_menu.h"
 
 namespace tv {
 
@@ -10,6 +9,5 @@ void GeneralCalculations(App&) {}
 void ZonalCavityLighting(App&) {}
 void MotorCalculations(App&) {}
 void ReferenceTables(App&) {}
-void SetupMenu(App&) {}
 
 }  // namespace tv
