@@ -20,13 +20,8 @@ constexpr std::string_view kSetupItems[] = {"   Color Defaults   ", "   Modify D
                                             "   Quit to Main Menu   "};
 enum SetupItem { kColourDefaults = 1, kModifyPrices = 2, kQuitToMainMenu = 3 };
 
-// The window covers the setup menu's box exactly.
-constexpr WindowOptions kColourWindow{.at = {5, 23},
-                                      .height = 7,
-                                      .width = 34,
-                                      .attr = 15,  // white on black
-                                      .frame = WindowFrame::kDoubleTop,
-                                      .effect = WindowEffect::kGrow};
+// White on black, whatever the pair.
+const int kWindowAttr = WindowAttr(15, 0);
 
 // "Modify Database Prices". True when the setup menu is to return to the main
 // menu afterwards, as it does when the price editor quits.
@@ -46,10 +41,16 @@ bool NextPairWanted(App& app) {
 
 // The window with its two lines of help; the status band is emptied.
 void OpenColourWindow(App& app) {
-  OpenWindow(app, kColourWindow);
+  // It covers the setup menu's box exactly.
+  OpenWindow(app, {.at = {5, 23},
+                   .height = 7,
+                   .width = 34,
+                   .attr = kWindowAttr,
+                   .frame = WindowFrame::kDoubleTop,
+                   .effect = WindowEffect::kGrow});
   WindowTitle(app, TitlePlace::kTopLeft, "[ Color set-up ]");
-  PutText(app, {7, 27}, kColourWindow.attr, "Press Space Bar to scroll");
-  PutText(app, {8, 27}, kColourWindow.attr, "Press ENTER to save color");
+  PutText(app, {7, 27}, kWindowAttr, "Press Space Bar to scroll");
+  PutText(app, {8, 27}, kWindowAttr, "Press ENTER to save color");
   app.UsePair();
   PrintAt(app, {24, 2}, std::string(78, ' '));
 }
