@@ -86,5 +86,19 @@ TEST(SetupMenuE2e, ChosenColoursAreStoredAndUsedAtTheNextStart) {
   EXPECT_EQ(QuitFromMainMenu(second), 0);
 }
 
+// Keys typed while the window opens are neither lost nor held up: the
+// opening effect looks at them and leaves them for the set-up.
+TEST(SetupMenuE2e, KeysTypedAheadOfTheWindowAllCount) {
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(ChooseMenuItem(tmux, kSetupItem)) << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForBackground(kSetupBarRow, 30, kMenuBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Enter", "Space", "Space"});
+  ASSERT_TRUE(CounterShows(tmux, 3)) << tmux.Text();
+  const PaneCell preview = tmux.Cells().at(12).at(19);
+  EXPECT_EQ(preview.fg, 0) << "position 3: black on cyan";
+  EXPECT_EQ(preview.bg, kCyan) << "position 3: black on cyan";
+}
+
 }  // namespace
 }  // namespace tv::e2e
