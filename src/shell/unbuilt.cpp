@@ -1,7 +1,6 @@
 // Menu items whose calculators are not written yet: choosing one returns
 // straight to a freshly painted main menu.
 #include "calc/calculators.h"
-#include "shell/setup_menu.h"
 
 namespace tv {
 
@@ -9,6 +8,5 @@ void BoxCalculator(App&) {}
 void GeneralCalculations(App&) {}
 void MotorCalculations(App&) {}
 void ReferenceTables(App&) {}
-void SetupMenu(App&) {}
 
 }  // namespace tv
