@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace tv::motor {
@@ -37,6 +38,13 @@ inline constexpr std::array<HorsepowerRow, 12> kHorsepowerTable = {{
     {" 7.5", 7.5f, 80},
     {" 10 ", 10, 100},
 }};
+
+// The horsepower menu's items.
+inline constexpr std::array<std::string_view, 12> kHorsepowerTexts = [] {
+  std::array<std::string_view, 12> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = kHorsepowerTable[i].text;
+  return texts;
+}();
 
 // The code letter list, in the order of its items 1 to 4.
 enum class CodeGroup { kNoLetter = 1, kFtoV = 2, kBtoE = 3, kA = 4 };
@@ -76,6 +84,13 @@ inline constexpr std::array<DeviceRow, 4> kDeviceTable = {{
     {"Instantaneous Trip Breaker", 7, 7, 7},
     {"Inverse Time Cct. Breaker ", 2.5f, 2, 1.5f},
 }};
+
+// The device menu's items.
+inline constexpr std::array<std::string_view, 4> kDeviceTexts = [] {
+  std::array<std::string_view, 4> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = kDeviceTable[i].text;
+  return texts;
+}();
 
 inline constexpr std::array<int, 32> kStandardRatings = {
     15,  20,  25,  30,  35,  40,  45,  50,  60,  70,   80,   90,   100,  110,  125,  150,

@@ -17,15 +17,15 @@ struct Piece {
   int times = 1;
 };
 
-// Item 0 is the menu's title, items 1 to 5 its choices.
-inline constexpr std::array<std::string_view, 6> kMenuItems = {
-    "TABLE SELECTION MENU",
+inline constexpr std::string_view kMenuHeading = "TABLE SELECTION MENU";
+inline constexpr std::array<std::string_view, 5> kMenuItems = {
     "Underground Cover Requirement Table",
     "Equipment Grounding Conductor Table",
     "Grounding Electrode Conductor Table",
     "Killowatt - Amperes Conversion Table",
     "Return To Main Menu",
 };
+inline constexpr int kKilowattItem = 4;
 inline constexpr int kLeaveItem = 5;
 
 inline constexpr std::string_view kMenuTitle = "QUICK REFERENCE TABLES";

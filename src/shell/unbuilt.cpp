@@ -8,8 +8,6 @@ namespace tv {
 void BoxCalculator(App&) {}
 void GeneralCalculations(App&) {}
 void ZonalCavityLighting(App&) {}
-void MotorCalculations(App&) {}
-void ReferenceTables(App&) {}
 void SetupMenu(App&) {}
 
 }  // namespace tv
