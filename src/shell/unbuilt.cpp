@@ -7,7 +7,6 @@ namespace tv {
 
 void BoxCalculator(App&) {}
 void GeneralCalculations(App&) {}
-void ZonalCavityLighting(App&) {}
 void SetupMenu(App&) {}
 
 }  // namespace tv
