@@ -9,8 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "support/table_checks.h"
+
 namespace tv::motor {
 namespace {
+
+// The conductor steps and the standard ratings are searched from the top for
+// the first that holds the current.
+TEST(MotorTables, FirstFitColumnsAscend) {
+  using testing::ExpectAscending;
+  ExpectAscending("THW limit", kAmpacitySteps, [](const AmpacityStep& s) { return s.thw; });
+  ExpectAscending("THHN limit", kAmpacitySteps, [](const AmpacityStep& s) { return s.thhn; });
+  ExpectAscending("standard rating", kStandardRatings, [](int rating) { return rating; });
+}
 
 struct TableCurrentCase {
   const char* name;
