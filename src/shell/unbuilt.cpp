@@ -6,7 +6,5 @@ namespace tv {
 
 void BoxCalculator(App&) {}
 void GeneralCalculations(App&) {}
-void MotorCalculations(App&) {}
-void ReferenceTables(App&) {}
 
 }  // namespace tv
