@@ -5,9 +5,9 @@
 
 #include "calc/pipe_wire_selector.h"
 #include "format/number_text.h"
-#include "ui/screen_primitives.h"
+#include "ui/box_chars.h"
 
-namespace tv {
+namespace tv::pipe_wire {
 
 namespace {
 
@@ -218,4 +218,4 @@ WireSizing SizeWires(const WireRequest& r) {
   return result;
 }
 
-}  // namespace tv
+}  // namespace tv::pipe_wire
