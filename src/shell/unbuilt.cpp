@@ -5,8 +5,6 @@
 
 namespace tv {
 
-void BoxCalculator(App&) {}
-void GeneralCalculations(App&) {}
 void ZonalCavityLighting(App&) {}
 void MotorCalculations(App&) {}
 void ReferenceTables(App&) {}
