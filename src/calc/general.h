@@ -36,7 +36,8 @@ int KnownCount(const OhmsValues& values);
 // The two unknown values from the first known pair in the order P and V, P
 // and I, P and R, V and I, V and R, I and R; with fewer than two known the
 // values come back as they are. Power and resistance of opposite signs have
-// no real current: the current and voltage then stay 0.
+// no real current: the current and voltage then stay 0. An answer beyond the
+// range of a real is no answer either: the values come back as they are.
 OhmsValues SolveOhmsLaw(const OhmsValues& known);
 
 }  // namespace tv::general

@@ -301,6 +301,7 @@ TEST_F(BoxScreen, BoxTableFromTheMenuReturnsToTheMenuOnAnyKey) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(Rows(1, 25), kBoxTableScreen);
   EXPECT_FALSE(screen().CursorVisible());
+  EXPECT_EQ(Attrs(2, 2), std::string(29, '.') + std::string(20, 'W') + "\n");
 
   keys().Extended(key::kPgDn);  // an extended key ends the wait as well
   EXPECT_FALSE(Run());

@@ -102,6 +102,18 @@ constexpr const char* kCostScreen =
     "╠══════════════════════════════════════════════════════════════════════════════╣\n"
     "║          Press ESC For Menu          ENTER For Another Calculation           ║\n";
 
+TEST_F(GeneralScreen, TitlesAreWhiteOnThePairAndTheBarStartsOnTheFirstItem) {
+  app.pair = {14, 1};
+  ToCost().Type("\r\r\r\r\x1b");  // the menu again after a calculation
+  EXPECT_FALSE(Run());
+  const std::string title_row = std::string(29, '.') + std::string(20, 'W') + "\n";
+  EXPECT_EQ(Attrs(2, 2), title_row);
+  EXPECT_EQ(Attrs(12, 14), "........................" + std::string(28, 'B') + "\n\n\n");
+  ToOhms();
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Attrs(2, 2), std::string(32, '.') + std::string(15, 'W') + "\n");
+}
+
 TEST_F(GeneralScreen, CostToOperatePaintsItsResult) {
   ToCost().Type("100\r8\r30\r.1\r");
   EXPECT_FALSE(Run());
