@@ -5,7 +5,6 @@
 
 namespace tv {
 
-void ZonalCavityLighting(App&) {}
 void MotorCalculations(App&) {}
 void ReferenceTables(App&) {}
 void SetupMenu(App&) {}
