@@ -5,7 +5,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX     ?= /usr/local
 
-.PHONY: all run test bench deps clean install package
+.PHONY: all run test bench fuzz deps clean install package
 
 all:
 	@scripts/check-deps.sh run
@@ -34,6 +34,11 @@ package:
 	@cd build-package && cpack -G DEB >/dev/null && ls -1 *.deb
 	@cp build-package/*.deb .
 
+# libFuzzer targets for a fixed time each, then a long key fuzzer run.
+fuzz:
+	@scripts/check-deps.sh test
+	@scripts/fuzz.sh
+
 bench:
 	@scripts/check-deps.sh bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DTARNVELD_BENCH=ON >/dev/null
@@ -44,4 +49,4 @@ deps:
 	@scripts/check-deps.sh test
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-package
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-package build-fuzz

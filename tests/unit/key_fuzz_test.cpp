@@ -5,11 +5,14 @@
 #include <string>
 
 #include "fuzz/key_fuzzer.h"
+#include "support/scratch_directory.h"
 
 namespace tv {
 namespace {
 
 TEST(KeyFuzz, ShortRunsFromTheMainMenuBreakNoInvariant) {
+  // The colour set-up writes its settings file where the program runs.
+  testing::ScratchDirectory dir;
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     const fuzz::KeyFuzzReport report = fuzz::RunKeyFuzz({.seed = seed, .keys = 15000});
     EXPECT_EQ(report.keys, 15000) << "seed " << seed;
