@@ -44,6 +44,7 @@ bench:
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DTARNVELD_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	./build-bench/benchmarks
+	./build-bench/pty_bench --tarnveld build-bench/tarnveld
 
 deps:
 	@scripts/check-deps.sh test
