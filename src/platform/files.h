@@ -22,4 +22,10 @@ std::optional<std::string> ReadWholeFile(const std::string& name);
 // failed write never leaves half a file. False when the write failed.
 bool ReplaceFile(const std::string& name, const std::string& content);
 
+// At most the first `limit` bytes of a regular file (any case). The file is
+// opened without waiting, so a FIFO or a device of that name neither blocks
+// nor floods; nullopt for those, for a directory, and when there is no such
+// file or it cannot be read.
+std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit);
+
 }  // namespace tv
