@@ -289,3 +289,10 @@ void NoteTerminalRetaken() { given_back = 0; }
 // a terminal that has been given back, not over the program's screen.
 extern "C" void __asan_on_error() { tv::GiveTerminalBack(); }
 #endif
+
+#if defined(TV_SANITIZER_HOOKS)
+// The same for the undefined behaviour sanitizer, whose reports end the
+// program in these builds. It may come as a runtime of its own, beside the
+// address sanitizer's, whose death callback it never calls.
+extern "C" void __ubsan_on_report() { tv::GiveTerminalBack(); }
+#endif

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -179,6 +180,53 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"SIGINT", SIGINT}, EndingSignal{"SIGTERM", SIGTERM},
                       EndingSignal{"SIGHUP", SIGHUP}, EndingSignal{"SIGQUIT", SIGQUIT}),
     [](const ::testing::TestParamInfo<EndingSignal>& param) { return std::string(param.param.name); });
+
+// A crash signal (here sent from outside) gives the terminal back from the
+// handler, then goes on to the handler that was there before: the address
+// sanitizer's own, which reports it, or the default action.
+struct CrashSignal {
+  const char* name;
+  int sig;
+  bool sanitizer_reports;  // the address sanitizer handles it by default
+};
+
+void PrintTo(const CrashSignal& s, std::ostream* os) { *os << s.name; }
+
+class CrashSignalE2e : public ::testing::TestWithParam<CrashSignal> {};
+
+TEST_P(CrashSignalE2e, RestoresTheTerminalThenGoesOnToThePreviousHandler) {
+  TmuxSession tmux;
+  tmux.StartCommand(ProgramThenStty(), 80, 25);
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  const pid_t pid = tmux.ProgramPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, GetParam().sig), 0);
+  const std::optional<int> status = tmux.WaitForExit();
+  ExpectTerminalGivenBack(tmux);
+  ExpectShellModes(tmux);
+#if defined(__SANITIZE_ADDRESS__)
+  const bool reported = GetParam().sanitizer_reports;
+#else
+  const bool reported = false;
+#endif
+  if (reported) {
+    EXPECT_EQ(status, 1) << tmux.Text();
+    EXPECT_NE(tmux.SanitizerReports().find("ERROR: AddressSanitizer: " + std::string(GetParam().name + 3)),
+              std::string::npos)
+        << tmux.SanitizerReports();
+    tmux.AcceptSanitizerReports();
+  } else {
+    EXPECT_EQ(status, 128 + GetParam().sig) << tmux.Text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashSignalE2e,
+                         ::testing::Values(CrashSignal{"SIGSEGV", SIGSEGV, true}, CrashSignal{"SIGBUS", SIGBUS, true},
+                                           CrashSignal{"SIGFPE", SIGFPE, true}, CrashSignal{"SIGILL", SIGILL, false},
+                                           CrashSignal{"SIGABRT", SIGABRT, false}),
+                         [](const ::testing::TestParamInfo<CrashSignal>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // Ctrl-S would stop the terminal's output while XON/XOFF is on; the program
 // turns it off while it owns the terminal, and the shell gets it back.

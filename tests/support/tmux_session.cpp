@@ -205,7 +205,17 @@ TmuxSession::TmuxSession() {
 }
 
 TmuxSession::~TmuxSession() {
-  const std::string reports = SanitizerReports();
+  std::string reports = SanitizerReports();
+  // A runtime that ignores log_path (the undefined behaviour sanitizer
+  // beside the address sanitizer's, with GCC) writes onto the terminal the
+  // program has given back.
+  if (started_ && search_pane_for_reports_) {
+    for (const std::string& line : SplitLines(Tmux({"capture-pane", "-p", "-J", "-t", "tv"}, false))) {
+      if (line.find("runtime error:") != std::string::npos || line.find("Sanitizer") != std::string::npos) {
+        reports += "--- on the pane\n" + line + "\n";
+      }
+    }
+  }
   if (!reports.empty()) ADD_FAILURE() << "the program wrote sanitizer reports:\n" << reports;
   if (started_) Tmux({"kill-server"}, false);
   std::error_code ignored;
@@ -352,7 +362,8 @@ std::string TmuxSession::SanitizerReports() const {
   return out;
 }
 
-void TmuxSession::ClearSanitizerReports() const {
+void TmuxSession::AcceptSanitizerReports() {
+  search_pane_for_reports_ = false;
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(report_dir_, ignored)) {
     std::filesystem::remove(entry.path(), ignored);

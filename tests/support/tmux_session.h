@@ -89,8 +89,9 @@ class TmuxSession {
 
   // Every sanitizer report written so far, with its file name; "" for none.
   std::string SanitizerReports() const;
-  // Forgets the reports so far (for a test that expects one).
-  void ClearSanitizerReports() const;
+  // For a test that expects a report: forgets the reports so far, and the
+  // pane is no longer searched for one.
+  void AcceptSanitizerReports();
 
   // A tmux format for the pane ("#{pane_pid}", "#{alternate_on}", ...).
   std::string Format(const std::string& format);
@@ -113,6 +114,7 @@ class TmuxSession {
   std::string status_file_;
   std::string report_dir_;
   bool started_ = false;
+  bool search_pane_for_reports_ = true;
 };
 
 // Processor time (user + system) a process has used so far, in milliseconds.
