@@ -3,9 +3,12 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test bench deps clean
+PREFIX     ?= /usr/local
 
-all: deps
+.PHONY: all run test bench fuzz deps clean install package
+
+all:
+	@scripts/check-deps.sh run
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVELD_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
@@ -13,10 +16,28 @@ run: all
 	./$(BUILD)/tarnveld
 
 # The tests build in their own tree with the sanitizers on.
-test: deps
+test:
+	@scripts/check-deps.sh test
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_SANITIZE=ON -DTARNVELD_WERROR=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# DESTDIR, when set, is honoured by cmake --install.
+install: all
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of a release build installed under /usr.
+package:
+	@scripts/check-deps.sh package
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack -G DEB >/dev/null && ls -1 *.deb
+	@cp build-package/*.deb .
+
+# libFuzzer targets for a fixed time each, then a long key fuzzer run.
+fuzz:
+	@scripts/check-deps.sh test
+	@scripts/fuzz.sh
 
 bench:
 	@scripts/check-deps.sh bench
@@ -25,7 +46,7 @@ bench:
 	./build-bench/benchmarks
 
 deps:
-	@scripts/check-deps.sh
+	@scripts/check-deps.sh test
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-package build-fuzz

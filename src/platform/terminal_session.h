@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/keyboard.h"
 #include "platform/terminal_keys.h"
@@ -36,6 +37,9 @@ class TerminalSession {
   // SIGQUIT, SIGUSR1, ...) ends the program from here: the terminal is
   // restored, then the same signal ends it with its default action.
   KeyPress ReadKey();
+  // True when a key press has arrived and not been read, without waiting.
+  // ReadKey returns that key press next.
+  bool KeyWaiting();
   // Tones and the bell ring the terminal bell once at the next update, so a
   // tune of several tones is one bell and never holds up a key.
   void RequestBell() { bell_pending_ = true; }
@@ -63,6 +67,7 @@ class TerminalSession {
   struct screen* curses_ = nullptr;
   std::unique_ptr<TerminalPainter> painter_;
   KeyCodes keys_;
+  std::optional<KeyPress> waiting_;  // taken from curses by KeyWaiting, not read yet
   Screen* model_ = nullptr;
   bool unicode_ = false;
   bool has_bell_ = false;
