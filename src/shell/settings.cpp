@@ -9,6 +9,9 @@ namespace tv {
 
 namespace {
 
+// The one line holds two small numbers; a longer file is not read further.
+constexpr std::size_t kSettingsReadLimit = 256;
+
 bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A whole number at text[at], skipping separators before it; nullopt when the
@@ -28,8 +31,9 @@ bool FileExists(const std::string& name) { return CanOpenForReading(name); }
 
 ColourPair LoadColourPair() {
   const ColourPair fallback{7, 0};
-  if (!FileExists(kSettingsFile)) return fallback;
-  const auto text = ReadWholeFile(kSettingsFile);
+  // Only a regular file counts: a FIFO or a device of that name (a link to
+  // /dev/zero) would hold up the start or fill the memory.
+  const auto text = ReadRegularFileStart(kSettingsFile, kSettingsReadLimit);
   if (!text) return fallback;
   std::size_t at = 0;
   const auto fg = NextNumber(*text, at);
@@ -37,6 +41,8 @@ ColourPair LoadColourPair() {
   const auto bg = NextNumber(*text, at);
   if (!bg) return fallback;
   if (*fg > 15 || *bg > 7) return fallback;
+  // Text in its own background colour cannot be read.
+  if (*fg == *bg) return fallback;
   return ColourPair{*fg, *bg};
 }
 
