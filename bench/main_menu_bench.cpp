@@ -65,7 +65,7 @@ void BM_TerminalBytesPerBarMove(benchmark::State& state) {
       state.SkipWithError("no xterm-256color terminal description");
       return;
     }
-    TerminalPainter painter(true);
+    TerminalPainter painter(true, term.output_fd());
     MeasuringDisplay display(term, painter);
     ScriptedKeyboard keyboard;
     RecordingSpeaker speaker;

@@ -132,6 +132,7 @@ void TerminalSession::Restore() {
     std::set_terminate(previous_terminate);
     terminating_session = nullptr;
   }
+  if (painter_) painter_->HandBack();
   curs_set(1);
   endwin();
   signals_.Uninstall();
@@ -285,6 +286,7 @@ void TerminalSession::EndBySignal(int sig) {
 }
 
 void TerminalSession::Suspend() {
+  painter_->HandBack();
   endwin();
   signals_.StopSelf(SIGTSTP);
   Resume();
@@ -303,7 +305,10 @@ void TerminalSession::Resume() {
   }
   // The terminal may show anything and be in any mode by now; after endwin,
   // wrefresh takes curses back to program mode.
-  if (TerminalGivenBackByHandler() && !isendwin()) endwin();
+  if (TerminalGivenBackByHandler() && !isendwin()) {
+    painter_->HandBack();
+    endwin();
+  }
   FollowTerminalSize();
   AfterResize();
   NoteTerminalRetaken();
@@ -332,6 +337,7 @@ void TerminalSession::AfterResize() {
 }
 
 void TerminalSession::ShowTooSmall() {
+  painter_->HandBack();
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
   const std::vector<std::string> lines = TooSmallLines(COLS, LINES);

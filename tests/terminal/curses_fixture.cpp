@@ -40,6 +40,8 @@ void CursesScreen::Feed(const std::string& bytes) {
   [[maybe_unused]] ssize_t n = write(input_[1], bytes.data(), bytes.size());
 }
 
+int CursesScreen::output_fd() const { return out_ != nullptr ? fileno(out_) : -1; }
+
 std::string CursesScreen::TakeOutput() {
   std::fflush(out_);
   const long end = std::ftell(out_);

@@ -24,6 +24,8 @@ class CursesScreen {
   void Feed(const std::string& bytes);
   // Everything curses has written since the last call.
   std::string TakeOutput();
+  // The descriptor curses writes to, for a painter of this screen.
+  int output_fd() const;
 
  private:
   std::string saved_locale_;

@@ -53,7 +53,7 @@ TEST(PainterOutput, DosColoursBecomeTheTerminalsColours) {
     SCOPED_TRACE(std::string(c.term) + " attr " + std::to_string(c.attr));
     testing::CursesScreen term(c.term);
     ASSERT_TRUE(term.ok());
-    TerminalPainter painter(true);
+    TerminalPainter painter(true, term.output_fd());
     Screen screen;
     screen.Put(5, 10, 'X', c.attr);
     painter.Paint(screen);
@@ -76,7 +76,7 @@ TEST(PainterOutput, BoxDrawingFollowsTheLocale) {
     SCOPED_TRACE(c.locale);
     testing::CursesScreen term("xterm-256color", c.locale);
     ASSERT_TRUE(term.ok());
-    TerminalPainter painter(c.unicode);
+    TerminalPainter painter(c.unicode, term.output_fd());
     Screen screen;
     screen.Locate(3, 5);
     screen.Print("\xc9\xcd\xbb");
@@ -89,7 +89,7 @@ TEST(PainterOutput, BoxDrawingFollowsTheLocale) {
 TEST(PainterOutput, WithoutLineDrawingSetFallsBackToAscii) {
   testing::CursesScreen term("dumb", "C");
   ASSERT_TRUE(term.ok());
-  TerminalPainter painter(false);
+  TerminalPainter painter(false, term.output_fd());
   Screen screen;
   screen.Locate(1, 1);
   screen.Print("\xc9\xcd\xbb\xf8");
@@ -102,7 +102,7 @@ TEST(PainterOutput, WithoutLineDrawingSetFallsBackToAscii) {
 TEST(PainterOutput, SendsOnlyWhatChanged) {
   testing::CursesScreen term("xterm-256color");
   ASSERT_TRUE(term.ok());
-  TerminalPainter painter(true);
+  TerminalPainter painter(true, term.output_fd());
   Screen screen;
   screen.SetColours(7, 1);
   screen.Clear();
@@ -116,7 +116,7 @@ TEST(PainterOutput, SendsOnlyWhatChanged) {
   const std::string change = term.TakeOutput();
   EXPECT_TRUE(Contains(change, "Z"));
   EXPECT_FALSE(Contains(change, "FIRST")) << Visible(change);
-  // The cell, then curses' own cursor and attribute reset.
+  // The cell and its address, nothing more.
   EXPECT_LT(change.size(), 64u) << Visible(change);
 
   // Nothing changed, nothing but the cursor.
@@ -130,7 +130,7 @@ TEST(PainterOutput, SendsOnlyWhatChanged) {
 TEST(PainterOutput, CursorFollowsTheModel) {
   testing::CursesScreen term("xterm-256color");
   ASSERT_TRUE(term.ok());
-  TerminalPainter painter(true);
+  TerminalPainter painter(true, term.output_fd());
   Screen screen;
   screen.Locate(7, 33);
   screen.ShowCursor(false);
@@ -141,6 +141,96 @@ TEST(PainterOutput, CursorFollowsTheModel) {
   const std::string out = term.TakeOutput();
   EXPECT_TRUE(Contains(out, "\033[?25h")) << Visible(out);
   EXPECT_TRUE(Contains(out, "\033[7;33H")) << Visible(out);
+}
+
+// Two rows of a light-bar menu at column 15, 47 cells wide, the bar on
+// `bar_row` and the other row in the pair.
+void PaintMenuRows(Screen& screen, int bar_row) {
+  const char* labels[] = {"  Box Fill and Sizing", "  Conduit Selector"};
+  for (int i = 0; i < 2; ++i) {
+    const int row = 9 + i;
+    const std::uint8_t attr = row == bar_row ? MakeAttr(0, 7) : MakeAttr(7, 0);
+    std::string text = labels[i];
+    text.resize(47, ' ');
+    for (int c = 0; c < 47; ++c) screen.Put(row, 15 + c, static_cast<std::uint8_t>(text[static_cast<std::size_t>(c)]), attr);
+  }
+}
+
+// A bar move sends, per row, a cursor address, a colour change where the
+// colour changes, the label and the rest of the bar as erase-characters
+// where the terminal has them; nothing follows the last cell (no attribute
+// reset, no cursor move while the cursor is hidden).
+TEST(PainterOutput, ABarMoveSendsTheTwoRowsAndNothingAfter) {
+  struct Case {
+    const char* term;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"xterm-256color",
+       "\033[9;15H  Box Fill and Sizing\033[26X"
+       "\033[10;15H\033[30m\033[47m  Conduit Selector\033[29X"},
+      {"linux",
+       "\033[9;15H  Box Fill and Sizing\033[26X"
+       "\033[10;15H\033[30m\033[47m  Conduit Selector\033[29X"},
+      // No erase-characters and no background colour erase: blanks are sent.
+      {"screen",
+       "\033[9;15H  Box Fill and Sizing" + std::string(26, ' ') +
+           "\033[10;15H\033[30m\033[47m  Conduit Selector" + std::string(29, ' ')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    testing::CursesScreen term(c.term);
+    ASSERT_TRUE(term.ok());
+    TerminalPainter painter(true, term.output_fd());
+    Screen screen;
+    screen.ShowCursor(false);
+    PaintMenuRows(screen, 9);
+    painter.Paint(screen);
+    term.TakeOutput();
+
+    PaintMenuRows(screen, 10);
+    painter.Paint(screen);
+    EXPECT_EQ(Visible(term.TakeOutput()), Visible(c.expected));
+  }
+}
+
+TEST(PainterOutput, ColoursAreSentOnlyWhereTheyChange) {
+  testing::CursesScreen term("xterm-256color");
+  ASSERT_TRUE(term.ok());
+  TerminalPainter painter(true, term.output_fd());
+  Screen screen;
+  screen.ShowCursor(false);
+  painter.Paint(screen);
+  term.TakeOutput();
+  // Two cells in white on blue apart, then one in the pair beside them.
+  screen.Put(4, 10, 'A', MakeAttr(15, 1));
+  screen.Put(6, 10, 'B', MakeAttr(15, 1));
+  screen.Put(6, 11, 'C', MakeAttr(7, 0));
+  painter.Paint(screen);
+  EXPECT_EQ(Visible(term.TakeOutput()), Visible("\033[4;10H\033[97m\033[44mA\033[6;10HB\033[37m\033[40mC"));
+}
+
+// Before curses writes by itself (ending, suspending, the too-small notice)
+// the terminal is put back as curses left it: normal attributes in light
+// grey on black, the cursor at the top left.
+TEST(PainterOutput, HandsTheTerminalBackAsCursesLeftIt) {
+  testing::CursesScreen term("xterm-256color");
+  ASSERT_TRUE(term.ok());
+  TerminalPainter painter(true, term.output_fd());
+  Screen screen;
+  screen.ShowCursor(false);
+  screen.Put(5, 5, 'X', MakeAttr(28, 1));
+  painter.Paint(screen);
+  term.TakeOutput();
+  painter.HandBack();
+  EXPECT_EQ(Visible(term.TakeOutput()), Visible("\033(B\033[m\033[39;49m\033[37m\033[40m\033[1;1H"));
+  // Once only; the next paint starts from a clear screen.
+  painter.HandBack();
+  EXPECT_EQ(term.TakeOutput(), "");
+  painter.Paint(screen);
+  const std::string repaint = term.TakeOutput();
+  EXPECT_TRUE(Contains(repaint, "\033[H\033[2J")) << Visible(repaint);
+  EXPECT_TRUE(Contains(repaint, "X")) << Visible(repaint);
 }
 
 }  // namespace
