@@ -57,7 +57,8 @@ class MeasuringDisplay final : public Display {
 };
 
 void BM_TerminalBytesPerBarMove(benchmark::State& state) {
-  constexpr int kMoves = 20;
+  // The nine moves from the first item to the last.
+  constexpr int kMoves = 9;
   double first_paint = 0, repaint = 0, per_move = 0;
   for (auto _ : state) {
     testing::CursesScreen term("xterm-256color");
@@ -69,7 +70,7 @@ void BM_TerminalBytesPerBarMove(benchmark::State& state) {
     MeasuringDisplay display(term, painter);
     ScriptedKeyboard keyboard;
     RecordingSpeaker speaker;
-    for (int i = 0; i < kMoves; ++i) keyboard.Push(KeyPress::Extended(i % 2 == 0 ? key::kDown : key::kUp));
+    for (int i = 0; i < kMoves; ++i) keyboard.Push(KeyPress::Extended(key::kDown));
     Console console(display, keyboard, speaker);
     App app(console);
     try {

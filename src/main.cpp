@@ -2,8 +2,11 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
+#include <ostream>
+#include <streambuf>
+
+#include <unistd.h>
 
 #include "platform/console.h"
 #include "platform/terminal_backend.h"
@@ -13,10 +16,46 @@
 #include "shell/startup.h"
 #include "ui/app.h"
 
+namespace {
+
+// Standard output or error as a stream, for the answers to options. The
+// program's own streams (std::cout) are left out on purpose: setting them up
+// at start-up touched most of the C++ runtime, which every run then paid for
+// in start-up time and memory.
+class FdOutput final : public std::streambuf {
+ public:
+  explicit FdOutput(int fd) : fd_(fd) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    std::streamsize done = 0;
+    while (done < n) {
+      const ssize_t w = write(fd_, s + done, static_cast<std::size_t>(n - done));
+      if (w <= 0) break;
+      done += w;
+    }
+    return done;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // --help and --version answer without touching the terminal.
-  if (const auto status = tv::AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr)) {
-    return *status;
+  if (argc > 1) {
+    FdOutput out_buffer(STDOUT_FILENO);
+    FdOutput err_buffer(STDERR_FILENO);
+    std::ostream out(&out_buffer);
+    std::ostream err(&err_buffer);
+    if (const auto status = tv::AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, out, err)) return *status;
   }
   std::setlocale(LC_ALL, "");
   // Refuse before curses touches the terminal, so a refusal leaves it as it was.

@@ -79,6 +79,7 @@ const Sequence kFallbacks[] = {
 
 constexpr int kFirstExtendedCode = KEY_MAX + 1;
 constexpr int kLastExtendedCode = KEY_MAX + 4096;
+constexpr int kUnnamedRunEnd = 128;
 
 // A key code curses does not use yet, for the CTRL-END fallbacks.
 int FreeKeyCode() {
@@ -106,10 +107,18 @@ void FindNamedKeys(KeyCodes& codes) {
     found[i] = true;
   }
   // A name whose sequence another key already claims is still known to
-  // curses by its own code.
-  for (int code = kFirstExtendedCode; code < kLastExtendedCode; ++code) {
+  // curses by its own code. Curses numbers the description's extended keys
+  // one after another from kFirstExtendedCode, skipping only its other
+  // extended strings; asking for every possible code took milliseconds of
+  // start-up, so the search ends after a long run of unnamed codes.
+  int unnamed_run = 0;
+  for (int code = kFirstExtendedCode; code < kLastExtendedCode && unnamed_run < kUnnamedRunEnd; ++code) {
     const char* name = keyname(code);
-    if (name == nullptr) continue;
+    if (name == nullptr) {
+      ++unnamed_run;
+      continue;
+    }
+    unnamed_run = 0;
     for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
       if (!found[i] && std::strcmp(name, kNamedKeys[i].name) == 0) {
         codes.named.push_back({code, kNamedKeys[i].press});
