@@ -166,17 +166,48 @@ void MeasureBarMoves(PtyProgram& p, bool repaint, MenuFigures& f) {
   for (int i = 0; i < 9; ++i) p.Send(kUp, kQuiet);
 }
 
-// The alternating Down/Up storm from the first item.
-void MeasureKeyStorm(PtyProgram& p, int keys, MenuFigures& f) {
+// What one program's storm has cost so far.
+struct StormTally {
+  ProcFigures spent;
+  int keys = 0;
+};
+
+// `keys` keys of the alternating Down/Up storm from the first item (an even
+// count ends where it began).
+void StormChunk(PtyProgram& p, int keys, StormTally& tally) {
   const ProcFigures before = p.Figures();
   for (int i = 0; i < keys; ++i) p.Send(i % 2 == 0 ? kDown : kUp);
   const ProcFigures after = p.Figures();
-  const double n = keys;
-  f.key_cpu_us = static_cast<double>(after.cpu_ns - before.cpu_ns) / 1000.0 / n;
-  f.key_writes = static_cast<double>(after.write_calls - before.write_calls) / n;
-  f.key_reads = static_cast<double>(after.read_calls - before.read_calls) / n;
-  f.key_wakeups = static_cast<double>(after.wakeups - before.wakeups) / n;
-  f.peak_rss_kb = static_cast<double>(after.peak_rss_kb);
+  tally.spent.cpu_ns += after.cpu_ns - before.cpu_ns;
+  tally.spent.write_calls += after.write_calls - before.write_calls;
+  tally.spent.read_calls += after.read_calls - before.read_calls;
+  tally.spent.wakeups += after.wakeups - before.wakeups;
+  tally.spent.peak_rss_kb = after.peak_rss_kb;
+  tally.keys += keys;
+}
+
+void StormFigures(const StormTally& tally, MenuFigures& f) {
+  const double n = tally.keys;
+  f.key_cpu_us = static_cast<double>(tally.spent.cpu_ns) / 1000.0 / n;
+  f.key_writes = static_cast<double>(tally.spent.write_calls) / n;
+  f.key_reads = static_cast<double>(tally.spent.read_calls) / n;
+  f.key_wakeups = static_cast<double>(tally.spent.wakeups) / n;
+  f.peak_rss_kb = static_cast<double>(tally.spent.peak_rss_kb);
+}
+
+// The storms of both programs, in turns of a few hundred keys so that both
+// see the same load on a shared machine.
+void MeasureKeyStorms(PtyProgram& ours, PtyProgram* theirs, int keys, MenuFigures& our_figures,
+                      MenuFigures* their_figures) {
+  constexpr int kTurn = 500;
+  StormTally our_tally, their_tally;
+  for (int done = 0; done < keys; done += kTurn) {
+    const int n = std::min(kTurn, keys - done);
+    StormChunk(ours, n, our_tally);
+    if (theirs != nullptr) StormChunk(*theirs, n, their_tally);
+  }
+  StormFigures(our_tally, our_figures);
+  if (theirs != nullptr) StormFigures(their_tally, *their_figures);
 }
 
 // One voltage drop calculation, typed answer by answer from the main menu.
@@ -304,8 +335,7 @@ int Run(const Settings& s) {
   if (with_dialog) their_menu = std::make_unique<PtyProgram>(DialogOptions(s, dir.path()));
   MeasureBarMoves(our_menu, true, ours);
   if (their_menu) MeasureBarMoves(*their_menu, false, *theirs);
-  MeasureKeyStorm(our_menu, s.keys, ours);
-  if (their_menu) MeasureKeyStorm(*their_menu, s.keys, *theirs);
+  MeasureKeyStorms(our_menu, their_menu.get(), s.keys, ours, their_menu ? &*theirs : nullptr);
 
   // Both sit idle over the same ten seconds.
   const ProcFigures ours_before = our_menu.Figures();

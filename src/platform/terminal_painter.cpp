@@ -2,6 +2,7 @@
 #include "platform/terminal_painter.h"
 
 #include <curses.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -86,6 +87,9 @@ TerminalPainter::TerminalPainter(bool unicode, int out_fd) : unicode_(unicode), 
             (ncv <= 0 || (ncv & (kNcvReverse | kNcvBlink | kNcvBold)) == 0) &&
             (unicode_ || !line_drawing_ || (!smacs_.empty() && !rmacs_.empty()));
 
+  for (int attr = 0; attr < 256; ++attr) {
+    styles_[static_cast<std::size_t>(attr)] = StyleFor(static_cast<std::uint8_t>(attr), colours_);
+  }
   for (int code = 0; code < 256; ++code) {
     Glyph& g = glyphs_[static_cast<std::size_t>(code)];
     const auto ch = static_cast<std::uint8_t>(code);
@@ -201,7 +205,7 @@ void TerminalPainter::PaintRow(const Screen& screen, int row, int cols) {
     MoveTo(row, c);
     while (c <= last) {
       const Cell cell = screen.At(row, c);
-      const CellStyle style = StyleFor(cell.attr, colours_);
+      const CellStyle& style = styles_[cell.attr];
       if (cell.ch == ' ' && MayErase(style)) {
         // A run of blanks is erased rather than written when that is shorter.
         int end = c;
@@ -300,6 +304,10 @@ void TerminalPainter::Send() {
     const ssize_t n = write(out_fd_, out_.data() + done, out_.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // Output left non-blocking by whoever started us: wait for room.
+      pollfd fd{out_fd_, POLLOUT, 0};
+      poll(&fd, 1, 100);
     } else if (n < 0 && errno != EINTR) {
       break;  // the terminal has gone; the key loop notices
     }

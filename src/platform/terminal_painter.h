@@ -71,6 +71,7 @@ class TerminalPainter {
   std::string cup_, sgr_, sgr0_, bold_, blink_, reverse_, smacs_, rmacs_, ech_, el_, op_;
   std::array<std::string, 16> setaf_, setab_;
   std::array<Glyph, 256> glyphs_{};
+  std::array<CellStyle, 256> styles_{};  // by attribute
   std::array<std::array<Cell, Screen::kCols>, Screen::kRows> shown_{};
   std::array<bool, Screen::kRows> row_known_{};
   Pen pen_;
