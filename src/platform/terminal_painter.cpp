@@ -82,7 +82,13 @@ TerminalPainter::TerminalPainter(bool unicode, int out_fd) : unicode_(unicode), 
   // the newline glitch scrolls it; attributes that vanish with colours, or
   // take a cell of their own, are curses' to work around.
   const int ncv = tigetnum("ncv");
-  direct_ = !cup_.empty() && !sgr0_.empty() && !(Flag("am") && !Flag("xenl")) &&
+  // Padding ("$<5>") is for curses' output routine to turn into delays.
+  const std::string* const used[] = {&cup_,   &sgr_, &sgr0_, &bold_, &blink_, &reverse_, &smacs_,
+                                     &rmacs_, &ech_, &el_,   &op_,   &setaf,  &setab};
+  bool padded = false;
+  for (const std::string* cap : used) padded = padded || cap->find("$<") != std::string::npos;
+  sgr_sets_charset_ = sgr_.find("%p9") != std::string::npos;
+  direct_ = !padded && !cup_.empty() && !sgr0_.empty() && !(Flag("am") && !Flag("xenl")) &&
             (colours_ == 0 || (!setaf.empty() && !setab.empty())) && tigetnum("xmc") <= 0 &&
             (ncv <= 0 || (ncv & (kNcvReverse | kNcvBlink | kNcvBold)) == 0) &&
             (unicode_ || !line_drawing_ || (!smacs_.empty() && !rmacs_.empty()));
@@ -267,7 +273,8 @@ void TerminalPainter::SetPen(const CellStyle& style, bool line_drawing) {
       const char* s = tiparm(sgr_.c_str(), 0, 0, style.reverse ? 1 : 0, style.blink ? 1 : 0, 0, style.bold ? 1 : 0, 0,
                              0, line_drawing ? 1 : 0);
       if (s != nullptr) out_ += s;
-      pen_.line_drawing = line_drawing;
+      // An sgr without the line-drawing parameter leaves the set as it was.
+      if (sgr_sets_charset_) pen_.line_drawing = line_drawing;
     } else {
       out_ += sgr0_;
       if (style.bold) out_ += bold_;

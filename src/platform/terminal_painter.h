@@ -68,6 +68,7 @@ class TerminalPainter {
 
   bool direct_ = false;  // the painter writes the updates itself
   bool back_colour_erase_ = false;
+  bool sgr_sets_charset_ = false;  // sgr switches the line-drawing set too
   std::string cup_, sgr_, sgr0_, bold_, blink_, reverse_, smacs_, rmacs_, ech_, el_, op_;
   std::array<std::string, 16> setaf_, setab_;
   std::array<Glyph, 256> glyphs_{};

@@ -233,5 +233,23 @@ TEST(PainterOutput, HandsTheTerminalBackAsCursesLeftIt) {
   EXPECT_TRUE(Contains(repaint, "X")) << Visible(repaint);
 }
 
+// Padding in a description ("$<5>" after the cursor address on vt100) is for
+// curses to turn into delays; it never reaches the terminal as text.
+TEST(PainterOutput, PaddingNeverReachesTheTerminal) {
+  testing::CursesScreen term("vt100", "C");
+  ASSERT_TRUE(term.ok());
+  TerminalPainter painter(false, term.output_fd());
+  Screen screen;
+  screen.Put(3, 5, 'A', MakeAttr(7, 0));
+  painter.Paint(screen);
+  screen.Put(3, 6, 'B', MakeAttr(7, 0));
+  screen.Put(9, 30, 'C', MakeAttr(15, 0));
+  painter.Paint(screen);
+  const std::string out = term.TakeOutput();
+  EXPECT_TRUE(Contains(out, "A")) << Visible(out);
+  EXPECT_TRUE(Contains(out, "C")) << Visible(out);
+  EXPECT_FALSE(Contains(out, "$<")) << Visible(out);
+}
+
 }  // namespace
 }  // namespace tv
