@@ -130,26 +130,34 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 // Start-up times of both programs, started in turn so both see the same
 // machine load.
+// Start-up times of both programs, started in turns so both see the same
+// machine load, and the peak RSS of each start after a bar move down and up.
+// Where the libraries land moves with every start, and with it how many of
+// their pages are mapped in: the medians hold still.
 void MeasureStartups(const Settings& s, const std::string& dir, MenuFigures& ours, MenuFigures* theirs) {
-  std::vector<double> ours_ms, theirs_ms, ours_bytes, theirs_bytes;
+  struct Samples {
+    std::vector<double> ms, bytes, rss;
+  };
+  auto sample = [](const PtyOptions& options, Samples& into) {
+    PtyProgram p(options);
+    into.ms.push_back(Ms(p.StartupTime()));
+    into.bytes.push_back(static_cast<double>(p.StartupBytes()));
+    p.Send(kDown);
+    p.Send(kUp);
+    into.rss.push_back(static_cast<double>(p.Figures().peak_rss_kb));
+  };
+  auto summary = [](const Samples& from, MenuFigures& f) {
+    f.startup_ms = Median(from.ms);
+    f.first_paint_bytes = Median(from.bytes);
+    f.peak_rss_kb = Median(from.rss);
+  };
+  Samples our_samples, their_samples;
   for (int i = 0; i < s.starts; ++i) {
-    {
-      PtyProgram p(TarnveldOptions(s, dir));
-      ours_ms.push_back(Ms(p.StartupTime()));
-      ours_bytes.push_back(static_cast<double>(p.StartupBytes()));
-    }
-    if (theirs != nullptr) {
-      PtyProgram p(DialogOptions(s, dir));
-      theirs_ms.push_back(Ms(p.StartupTime()));
-      theirs_bytes.push_back(static_cast<double>(p.StartupBytes()));
-    }
+    sample(TarnveldOptions(s, dir), our_samples);
+    if (theirs != nullptr) sample(DialogOptions(s, dir), their_samples);
   }
-  ours.startup_ms = Median(ours_ms);
-  ours.first_paint_bytes = Median(ours_bytes);
-  if (theirs != nullptr) {
-    theirs->startup_ms = Median(theirs_ms);
-    theirs->first_paint_bytes = Median(theirs_bytes);
-  }
+  summary(our_samples, ours);
+  if (theirs != nullptr) summary(their_samples, *theirs);
 }
 
 // The nine bar moves from the first item to the last, then (when `repaint`)
@@ -170,11 +178,12 @@ void MeasureBarMoves(PtyProgram& p, bool repaint, MenuFigures& f) {
 struct StormTally {
   ProcFigures spent;
   int keys = 0;
+  std::vector<double> turn_cpu_us;  // CPU per key of each turn
 };
 
 // `keys` keys of the alternating Down/Up storm from the first item (an even
 // count ends where it began).
-void StormChunk(PtyProgram& p, int keys, StormTally& tally) {
+void StormTurn(PtyProgram& p, int keys, StormTally& tally) {
   const ProcFigures before = p.Figures();
   for (int i = 0; i < keys; ++i) p.Send(i % 2 == 0 ? kDown : kUp);
   const ProcFigures after = p.Figures();
@@ -182,29 +191,29 @@ void StormChunk(PtyProgram& p, int keys, StormTally& tally) {
   tally.spent.write_calls += after.write_calls - before.write_calls;
   tally.spent.read_calls += after.read_calls - before.read_calls;
   tally.spent.wakeups += after.wakeups - before.wakeups;
-  tally.spent.peak_rss_kb = after.peak_rss_kb;
   tally.keys += keys;
+  tally.turn_cpu_us.push_back(static_cast<double>(after.cpu_ns - before.cpu_ns) / 1000.0 / keys);
 }
 
 void StormFigures(const StormTally& tally, MenuFigures& f) {
   const double n = tally.keys;
-  f.key_cpu_us = static_cast<double>(tally.spent.cpu_ns) / 1000.0 / n;
+  f.key_cpu_us = Median(tally.turn_cpu_us);
   f.key_writes = static_cast<double>(tally.spent.write_calls) / n;
   f.key_reads = static_cast<double>(tally.spent.read_calls) / n;
   f.key_wakeups = static_cast<double>(tally.spent.wakeups) / n;
-  f.peak_rss_kb = static_cast<double>(tally.spent.peak_rss_kb);
 }
 
 // The storms of both programs, in turns of a few hundred keys so that both
-// see the same load on a shared machine.
+// see the same load on a shared machine; the CPU per key is the median of
+// the turns, which a burst of other work on the machine does not move.
 void MeasureKeyStorms(PtyProgram& ours, PtyProgram* theirs, int keys, MenuFigures& our_figures,
                       MenuFigures* their_figures) {
   constexpr int kTurn = 500;
   StormTally our_tally, their_tally;
   for (int done = 0; done < keys; done += kTurn) {
     const int n = std::min(kTurn, keys - done);
-    StormChunk(ours, n, our_tally);
-    if (theirs != nullptr) StormChunk(*theirs, n, their_tally);
+    StormTurn(ours, n, our_tally);
+    if (theirs != nullptr) StormTurn(*theirs, n, their_tally);
   }
   StormFigures(our_tally, our_figures);
   if (theirs != nullptr) StormFigures(their_tally, *their_figures);
@@ -289,6 +298,7 @@ void Report(const Settings& s, const MenuFigures& ours, const std::optional<Menu
   };
   char storm[64];
   std::snprintf(storm, sizeof storm, "CPU per key, Down/Up storm of %d", s.keys);
+  // (the median of its turns of 500 keys)
   row(storm, &MenuFigures::key_cpu_us, "us", 2);
   row("  write calls per key", &MenuFigures::key_writes, "", 2);
   row("  read calls per key", &MenuFigures::key_reads, "", 2);
@@ -299,7 +309,9 @@ void Report(const Settings& s, const MenuFigures& ours, const std::optional<Menu
   char starts[64];
   std::snprintf(starts, sizeof starts, "start-up to first paint, median of %d", s.starts);
   row(starts, &MenuFigures::startup_ms, "ms", 2);
-  row("peak RSS in the menu", &MenuFigures::peak_rss_kb, "KiB", 0);
+  char rss[64];
+  std::snprintf(rss, sizeof rss, "peak RSS in the menu, median of %d", s.starts);
+  row(rss, &MenuFigures::peak_rss_kb, "KiB", 0);
   char idle[64];
   std::snprintf(idle, sizeof idle, "CPU while idle for %d s", s.idle_seconds);
   row(idle, &MenuFigures::idle_cpu_ms, "ms", 3);
