@@ -93,7 +93,14 @@ class KeyChooser {
  public:
   explicit KeyChooser(std::uint64_t seed) : rng_(seed) {}
 
-  KeyPress Next(const Screen& screen) {
+  // `restless` after many keys on one screen: leaving keys come more often,
+  // so that one deep screen does not take the whole run.
+  KeyPress Next(const Screen& screen, bool restless) {
+    if (restless && Roll() < 25) {
+      static constexpr std::uint8_t kLeaving[] = {key::kEsc, key::kEsc, key::kEnter, key::kSpace};
+      if (Roll() < 15) return KeyPress::Extended(key::kCtrlEnd);
+      return KeyPress::Char(Pick(kLeaving));
+    }
     const bool in_field = screen.CursorVisible();
     return in_field ? FieldKey(screen) : ScreenKey();
   }
@@ -196,6 +203,12 @@ std::string ScreenName(const Screen& s, bool window_open) {
   if (title.empty() || title.find_first_not_of("-=") == std::string::npos) title = Trimmed(s.RowText(1, 2, 78));
   std::string status = Trimmed(s.RowText(24, 2, 78)).substr(0, 32);
   std::string name = title.empty() ? "(no title)" : title;
+  // Menus drawn over the main menu keep its title: name them by their own.
+  for (int row = 5; row <= 9; ++row) {
+    const std::string line = Trimmed(s.RowText(row, 2, 78));
+    if (line.find("Setup Menu") != std::string::npos) name += " > Setup Menu";
+    if (line.find("Select File To Modify") != std::string::npos) name += " > Select File To Modify";
+  }
   if (!status.empty()) name += " | " + status;
   if (window_open) name += " [window]";
   return name;
@@ -216,7 +229,7 @@ class FuzzKeyboard final : public Keyboard {
   KeyPress Read() override {
     Check();
     if (report_.keys >= options_.keys || report_.findings.size() >= 5) throw RunSpent{};
-    const KeyPress key = chooser_.Next(app_->screen());
+    const KeyPress key = chooser_.Next(app_->screen(), keys_on_screen_ > 150);
     last_was_enter_ = key == KeyPress::Char(key::kEnter);
     ++report_.keys;
     heartbeat_.store(report_.keys);
@@ -233,6 +246,8 @@ class FuzzKeyboard final : public Keyboard {
     Screen& s = app_->screen();
     const std::string name = ScreenName(s, !app_->windows.empty());
     ++report_.screens[name];
+    keys_on_screen_ = name == last_screen_ ? keys_on_screen_ + 1 : 0;
+    last_screen_ = name;
     if (s.OffScreenRequests() != off_screen_seen_) {
       off_screen_seen_ = s.OffScreenRequests();
       Find("a write or cursor place outside 25 x 80 on " + name);
@@ -251,6 +266,8 @@ class FuzzKeyboard final : public Keyboard {
   KeyChooser chooser_;
   App* app_ = nullptr;
   long off_screen_seen_ = 0;
+  std::string last_screen_;
+  long keys_on_screen_ = 0;
   bool last_was_enter_ = false;
 };
 
