@@ -5,7 +5,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all run test bench deps clean
 
-all: deps
+all:
+	@scripts/check-deps.sh run
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVELD_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
@@ -13,7 +14,8 @@ run: all
 	./$(BUILD)/tarnveld
 
 # The tests build in their own tree with the sanitizers on.
-test: deps
+test:
+	@scripts/check-deps.sh test
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_SANITIZE=ON -DTARNVELD_WERROR=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -25,7 +27,7 @@ bench:
 	./build-bench/benchmarks
 
 deps:
-	@scripts/check-deps.sh
+	@scripts/check-deps.sh test
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) build-bench

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Checks that the tools and libraries the build needs are here; names the Debian
-# package of each one that is missing. Under CI, as root, it installs them.
+# Checks that the tools and libraries the chosen build needs are here, and
+# names the Debian package of each one that is missing. Under CI, as root, it
+# installs them.
+#   check-deps.sh run     the program alone (make, make run)
+#   check-deps.sh test    the program and every test (make test)
+#   check-deps.sh bench   the program and the benchmarks (make bench)
 set -u
+what="${1:-run}"
 missing=()
 need_cmd() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need_file() { [ -e "$1" ] || missing+=("$2"); }
@@ -9,10 +14,16 @@ need_file() { [ -e "$1" ] || missing+=("$2"); }
 need_cmd g++ g++
 need_cmd cmake cmake
 need_cmd make make
-need_cmd tmux tmux
 need_file /usr/include/ncursesw/ncurses.h libncurses-dev
-need_file /usr/include/gtest/gtest.h googletest
-[ "${1:-}" = "bench" ] && need_file /usr/include/benchmark/benchmark.h libbenchmark-dev
+case "$what" in
+  test)
+    need_file /usr/include/gtest/gtest.h libgtest-dev
+    need_cmd tmux tmux
+    ;;
+  bench) need_file /usr/include/benchmark/benchmark.h libbenchmark-dev ;;
+  run) ;;
+  *) echo "check-deps.sh: unknown build '$what' (run, test or bench)" >&2; exit 2 ;;
+esac
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

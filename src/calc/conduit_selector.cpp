@@ -9,6 +9,7 @@
 #include "calc/conduit_selector.h"
 #include "format/number_text.h"
 #include "platform/keyboard.h"
+#include "ui/box_chars.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
@@ -29,26 +30,21 @@ constexpr int kTone = 900;
 constexpr double kPromptTicks = 1;
 
 void PaintCalculationFrame(App& app) {
-  app.UsePair();
-  app.screen().Clear();
-  DrawFrame(app, 1, 1, 25, 80, app.pair.fg, app.pair.bg, 1);
-  app.screen().SetColours(15, app.pair.bg);
-  PrintAt(app, 2, 32, "CONDUIT SELECTOR");
-  app.screen().ShowCursor(false);
-  app.UsePair();
+  // Centred, the title stands at column 32.
+  PaintFullScreen(app, "CONDUIT SELECTOR");
 }
 
 void RunPager(App& app) {
   app.con.speaker().Tone(kTone, kPromptTicks);
-  PrintAt(app, 24, 20, "Press any key to view remaining lines. ");
+  PrintAt(app, {24, 20}, "Press any key to view remaining lines. ");
   WaitKey(app);
-  ClearBlock(app, 6, 16, 2, 79);
-  ClearBlock(app, 24, 24, 2, 79);
+  ClearBlock(app, {6, 2, 16, 79});
+  ClearBlock(app, {24, 2, 24, 79});
 }
 
 void ShowList(App& app, const ConduitCalculation& calc) {
   if (calc.lines.empty()) return;
-  PrintAt(app, 5, 8, kListHeading);
+  PrintAt(app, {5, 8}, kListHeading);
   int row = kFirstListRow;
   int counter = 0;
   for (const conduit::ListLine& line : calc.lines) {
@@ -57,7 +53,7 @@ void ShowList(App& app, const ConduitCalculation& calc) {
       counter = 0;
       row = kFirstListRow;
     }
-    PrintAt(app, row++, 2,
+    PrintAt(app, {row++, 2},
             FormatMask(kListLineMask, {static_cast<double>(line.quantity), line.size, line.type,
                                        static_cast<double>(line.area), static_cast<double>(line.product)}));
   }
@@ -65,40 +61,35 @@ void ShowList(App& app, const ConduitCalculation& calc) {
 
 void ShowNoInput(App& app) {
   app.con.speaker().Tone(kTone, kPromptTicks);
-  PrintAt(app, 18, 32, "NO INPUT DETECTED");
-  PrintAt(app, 24, 28, "Press Any Key To Continue");
+  PrintAt(app, {18, 32}, "NO INPUT DETECTED");
+  PrintAt(app, {24, 28}, "Press Any Key To Continue");
   WaitKey(app);
 }
 
 void ShowTooLarge(App& app) {
-  PrintAt(app, 20, 14, "Total Conductor Area Is Too Large For 1 Conduit");
-  PrintAt(app, 24, 9, "Press ESC For Main Menu           ENTER For Another Calculation");
+  PrintAt(app, {20, 14}, "Total Conductor Area Is Too Large For 1 Conduit");
+  PrintAt(app, {24, 9}, "Press ESC For Main Menu           ENTER For Another Calculation");
 }
 
 void ShowConduit(App& app, float area, const conduit::ConduitArea& conduit) {
   const float total = conduit.total;
   const float fill = area * 100 / total;
   const std::string size(conduit.trade_size);
-  PrintAt(app, 16, 2, std::string(78, '-'));
-  PrintAt(app, 17, 10, "Total Conductor Cross Sectional Area       = " + NumberText(area) + "(Sq.in)");
-  PrintAt(app, 18, 10, "Total " + size + " Conduit Cross Sectional Area   = " + NumberText(total) + " (Sq.in)");
-  PrintAt(app, 19, 10,
+  PrintAt(app, {16, 2}, std::string(78, '-'));
+  PrintAt(app, {17, 10}, "Total Conductor Cross Sectional Area       = " + NumberText(area) + "(Sq.in)");
+  PrintAt(app, {18, 10}, "Total " + size + " Conduit Cross Sectional Area   = " + NumberText(total) + " (Sq.in)");
+  PrintAt(app, {19, 10},
           "Percent Conduit Fill For This Calculation  = " + FormatMask("##.##", {static_cast<double>(fill)}) + " %");
-  PrintAt(app, 21, 22, "REQUIRED TRADE SIZE CONDUIT = " + size);
-  PrintAt(app, 24, 9, "Press ESC For Main Menu           ENTER For Another Calculation ");
+  PrintAt(app, {21, 22}, "REQUIRED TRADE SIZE CONDUIT = " + size);
+  PrintAt(app, {24, 9}, "Press ESC For Main Menu           ENTER For Another Calculation ");
 }
 
 // True for another calculation, false when the user leaves the selector.
 bool AnotherCalculation(App& app) {
-  for (;;) {
-    const int code = WaitKey(app);
-    if (code == key::kEnter) return true;
-    if (code == key::kEsc) {
-      app.UsePair();
-      app.screen().Clear();
-      return false;
-    }
-  }
+  if (WaitEndOfCalculation(app) == NextStep::kAnotherCalculation) return true;
+  app.UsePair();
+  app.screen().Clear();
+  return false;
 }
 
 // Lists the recorded conductors and shows the conduit they need; true when

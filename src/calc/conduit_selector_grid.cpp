@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "calc/conduit_selector.h"
-#include "platform/keyboard.h"
+#include "ui/cells.h"
+#include "ui/keys.h"
+#include "ui/box_chars.h"
 #include "ui/screen_primitives.h"
 
 namespace tv::conduit {
@@ -28,29 +30,29 @@ void PaintEntryScreen(App& app) {
   app.UsePair();
   app.screen().Clear();
   DrawSplitFrame(app);
-  CenterText(app, 1, 2, 79, 15, app.pair.bg, " CONDUIT SELECTOR ");
+  CenterText(app, 1, app.TitleColours(), " CONDUIT SELECTOR ");
   app.UsePair();
 
   const std::string thin = Chr(box::kThinVertical);
-  const std::string side = Chr(box::kVertical);
-  PrintAt(app, 2, 2, "      | TFN, |   T,  |  THW, |  RHH, " + thin + "  TFN, |    T, |  THW, |  RHH, |  WIRE");
-  PrintAt(app, 3, 1,
+  const std::string side = Chr(box::kDouble.vertical);
+  PrintAt(app, {2, 2}, "      | TFN, |   T,  |  THW, |  RHH, " + thin + "  TFN, |    T, |  THW, |  RHH, |  WIRE");
+  PrintAt(app, {3, 1},
           side + " WIRE | THHN |  TF,  |  RHH, |  RHW  " + thin + "  THHN |   TF  |  RHH, |  RHW  |  SIZE  " + side);
-  PrintAt(app, 4, 2, " SIZE | THWN |  TW,  |  RHW  |w/cover" + thin + "  THWN |   TW  |  RHW  |w/cover|  MCM");
-  PrintAt(app, 5, 2, std::string(78, '-'));
+  PrintAt(app, {4, 2}, " SIZE | THWN |  TW,  |  RHW  |w/cover" + thin + "  THWN |   TW  |  RHW  |w/cover|  MCM");
+  PrintAt(app, {5, 2}, std::string(78, '-'));
 
   for (int row = 1; row <= kGridRows; ++row) {
     const GridRowLabels& labels = kGridRowLabels[static_cast<std::size_t>(row - 1)];
     const int screen_row = row + kFirstGridScreenRow - 1;
-    PrintAt(app, screen_row, kLeftLabelCol, labels.left);
-    PrintAt(app, screen_row, 39, thin);
-    PrintAt(app, screen_row, kRightLabelCol, labels.right);
+    PrintAt(app, {screen_row, kLeftLabelCol}, labels.left);
+    PrintAt(app, {screen_row, 39}, thin);
+    PrintAt(app, {screen_row, kRightLabelCol}, labels.right);
   }
 
-  PrintAt(app, 22, 4,
+  PrintAt(app, {22, 4},
           Chr(24) + " " + Chr(25) + " " + Chr(26) + " " + Chr(27) +
               "  To Move            ESC To Abort            ENTER To Record Entry");
-  PrintAt(app, 24, 29, "CTRL-END To Calculate");
+  PrintAt(app, {24, 29}, "CTRL-END To Calculate");
 }
 
 // The cursor's cell, the highlights around it and the count of characters
@@ -63,27 +65,26 @@ class GridEditor {
     ShowHighlights();
     for (;;) {
       const KeyPress key = app_.con.ReadKey();
-      if (key.IsExtended()) {
-        switch (key.Last()) {
-          case key::kRight: Move(0, 1); break;
-          case key::kLeft: Move(0, -1); break;
-          case key::kDown: Move(1, 0); break;
-          case key::kUp: Move(-1, 0); break;
-          // Typing not followed by ENTER is dropped: only recordings count.
-          case key::kCtrlEnd: return true;
-          default: ShowHighlights(); break;
-        }
+      const std::uint8_t ch = key.First();
+      if (!key.IsExtended() && ch >= '0' && ch <= '9') {
+        TypeDigit(static_cast<char>(ch));
         continue;
       }
-      const std::uint8_t ch = key.First();
-      if (ch >= '0' && ch <= '9') {
-        TypeDigit(static_cast<char>(ch));
-      } else if (ch == key::kBackspace) {
-        Backspace();
-      } else if (ch == key::kEnter) {
-        RecordAndAdvance();
-      } else if (ch == key::kEsc) {
-        return false;
+      switch (MeaningOf(key, KeyReading::kExact)) {
+        case KeyMeaning::kRight: Move(0, 1); break;
+        case KeyMeaning::kLeft: Move(0, -1); break;
+        case KeyMeaning::kDown: Move(1, 0); break;
+        case KeyMeaning::kUp: Move(-1, 0); break;
+        // Typing not followed by ENTER is dropped: only recordings count.
+        case KeyMeaning::kCtrlEnd: return true;
+        case KeyMeaning::kBackspace: Backspace(); break;
+        case KeyMeaning::kEnter: RecordAndAdvance(); break;
+        case KeyMeaning::kEsc: return false;
+        default:
+          // Any other extended key drops the unrecorded typing; other
+          // characters are ignored.
+          if (key.IsExtended()) ShowHighlights();
+          break;
       }
     }
   }
@@ -95,7 +96,7 @@ class GridEditor {
 
   void PaintLabel(int fg) {
     Screen& s = app_.screen();
-    const std::uint8_t attr = MakeAttr(fg, app_.pair.bg);
+    const std::uint8_t attr = static_cast<std::uint8_t>(ColourByte(fg, app_.pair.bg));
     for (int c = LabelCol(); c < LabelCol() + kLabelHighlightWidth; ++c) {
       s.Put(ScreenRow(), c, s.At(ScreenRow(), c).ch, attr);
     }

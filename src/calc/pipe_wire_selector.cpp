@@ -14,6 +14,8 @@ namespace tv {
 
 namespace {
 
+using namespace pipe_wire;
+
 constexpr std::string_view kTitle = "PIPE & WIRE SELECTOR And COSTCOMP";
 
 struct CircuitText {
@@ -35,48 +37,48 @@ constexpr std::string_view kStatusOutOfRange =
 constexpr std::string_view kStatus =
     "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
 
-constexpr std::uint8_t kCtrlEndCode = 117;  // also the letter "u"
-
 WireRequest AskRequest(App& app) {
   WireRequest r;
-  r.percent = AskNumberUntil(app, 4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", 3,
+  r.percent = AskNumberUntil(app, {{4, 15}, "Enter Desired PERCENT Of Voltage Drop .... :", 3},
                         [](float p) { return p >= 1; });
-  r.aluminum = AskLetterOf(app, 5, 15, "(C)opper Or (A)luminum Conductors ........ :", "CA") == 'A';
-  r.amps = AskNumberUntil(app, 6, 15, "Enter Amperage Of Load ................... :", 3,
+  r.aluminum = AskLetterOf(app, {{5, 15}, "(C)opper Or (A)luminum Conductors ........ :", 1}, "CA") == 'A';
+  r.amps = AskNumberUntil(app, {{6, 15}, "Enter Amperage Of Load ................... :", 3},
                      [](float i) { return i > 0; });
-  r.volts = AskNumberUntil(app, 7, 15, "Enter Source Voltage ..................... :", 3,
+  r.volts = AskNumberUntil(app, {{7, 15}, "Enter Source Voltage ..................... :", 3},
                       [](float v) { return v > 0; });
-  r.length = AskNumberUntil(app, 8, 15, "Enter Length Of Run in Feet .............. :", 4,
+  r.length = AskNumberUntil(app, {{8, 15}, "Enter Length Of Run in Feet .............. :", 4},
                        [](float l) { return l > 0; });
 
   app.UsePair();
-  for (int i = 0; i < 4; ++i) PrintAt(app, 10 + i, 4, kCircuits[i].line);
-  r.circuit = static_cast<int>(AskNumberUntil(app, 15, 23, "Enter Number Of Circuit Selection :", 1,
+  for (int i = 0; i < 4; ++i) PrintAt(app, {10 + i, 4}, kCircuits[i].line);
+  r.circuit = static_cast<int>(AskNumberUntil(app, {{15, 23}, "Enter Number Of Circuit Selection :", 1},
                                          [](float c) { return c > 0 && c <= 4; }));
   const std::string_view heading = kCircuits[r.circuit - 1].heading;
   app.UsePair();
-  if (r.circuit == 4) PrintAt(app, 9, 6, heading);
+  if (r.circuit == 4) PrintAt(app, {9, 6}, heading);
 
   if (r.circuit == 3) {
-    PrintAt(app, 17, 23, "Will the major portion of this circuit");
-    PrintAt(app, 18, 23, "consist of electric-discharge lighting,");
-    PrintAt(app, 19, 23, "data processing, or similar equipment [Y/N] :");
-    r.nonlinear = AskLetterOf(app, 19, 69, "", "YN") == 'Y';
+    PrintAt(app, {17, 23}, "Will the major portion of this circuit");
+    PrintAt(app, {18, 23}, "consist of electric-discharge lighting,");
+    PrintAt(app, {19, 23}, "data processing, or similar equipment [Y/N] :");
+    r.nonlinear = AskLetterOf(app, {{19, 69}, "", 1}, "YN") == 'Y';
   }
 
   app.UsePair();
-  ClearBlock(app, 10, 19, 2, 79);
-  if (r.circuit != 4) PrintAt(app, 9, 18, heading);
+  ClearBlock(app, {10, 2, 19, 79});
+  if (r.circuit != 4) PrintAt(app, {9, 18}, heading);
 
   app.screen().ShowCursor(false);
   std::vector<std::string> temperatures;
   for (int row = 1; row <= 10; ++row) temperatures.push_back(TemperatureText(row));
-  std::string marks;  // marking off
-  r.temperature = PickList(app, 10, 25, app.pair.fg, app.pair.fg, app.pair.bg, 4, 10, 21,
-                           temperatures, " Ambient Temperature ", marks);
+  r.temperature = PickList(app,
+                           {.at = {10, 25}, .frame = MenuFrame::kSingle, .rows = 10, .width = 21,
+                            .title = " Ambient Temperature "},
+                           temperatures)
+                      .choice;
   app.UsePair();
-  ClearBlock(app, 10, 22, 2, 79);
-  PrintAt(app, 10, 18, temperatures[r.temperature - 1]);
+  ClearBlock(app, {10, 2, 22, 79});
+  PrintAt(app, {10, 18}, temperatures[r.temperature - 1]);
   return r;
 }
 
@@ -99,13 +101,13 @@ std::string ResultLine(const WireRequest& r, const InsulationSizing& s, std::str
 void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
   app.UsePair();
   if (s.OutOfRange()) {
-    PrintAt(app, 21, 16, kOutOfRange);
-    PrintAt(app, 24, 12, kStatusOutOfRange);
+    PrintAt(app, {21, 16}, kOutOfRange);
+    PrintAt(app, {24, 12}, kStatusOutOfRange);
     return;
   }
-  if (!s.thw.out_of_range) PrintAt(app, 21, 14, ResultLine(r, s.thw, "THW"));
-  if (!s.thhn.out_of_range) PrintAt(app, 22, 14, ResultLine(r, s.thhn, "THHN"));
-  PrintAt(app, 24, 3, kStatus);
+  if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, "THW"));
+  if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, "THHN"));
+  PrintAt(app, {24, 3}, kStatus);
 }
 
 WireSelection Selection(const WireRequest& r, const WireSizing& s) {
@@ -122,13 +124,9 @@ WireSelection Selection(const WireRequest& r, const WireSizing& s) {
   return w;
 }
 
-enum class Next { kCalculation, kLeave };
-
 // One calculation from the cleared bands to the key that ends its result.
-Next Calculate(App& app, const HandOver& hand_over) {
-  ClearBands(app, 1, 1, 1);
-  CenterText(app, 2, 2, 79, 15, app.pair.bg, kTitle);
-  app.UsePair();
+NextStep Calculate(App& app, const HandOver& hand_over) {
+  PaintFullScreen(app, kTitle);
 
   const WireRequest request = AskRequest(app);
   const WireSizing sizing = SizeWires(request);
@@ -136,15 +134,17 @@ Next Calculate(App& app, const HandOver& hand_over) {
   const bool hand_over_offered = !sizing.OutOfRange();
 
   for (;;) {
-    const KeyPress key = app.con.ReadKey();
-    if (key.First() == key::kEsc) return Next::kLeave;
-    if (key.First() == key::kEnter) return Next::kCalculation;
-    if (hand_over_offered && key.Last() == kCtrlEndCode) {
-      switch (hand_over(app, Selection(request, sizing))) {
-        case AfterHandOver::kStayOnResult: break;
-        case AfterHandOver::kNextCalculation: return Next::kCalculation;
-        case AfterHandOver::kLeave: return Next::kLeave;
-      }
+    switch (WaitEndOfCalculation(app, {.hand_over = hand_over_offered})) {
+      case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
+      case NextStep::kHandOver:
+        switch (hand_over(app, Selection(request, sizing))) {
+          case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
+          case NextStep::kMainMenu: return NextStep::kMainMenu;
+          default: break;  // back to this result's keys
+        }
+        break;
+      case NextStep::kBack:
+      case NextStep::kMainMenu: return NextStep::kMainMenu;
     }
   }
 }
@@ -152,7 +152,7 @@ Next Calculate(App& app, const HandOver& hand_over) {
 }  // namespace
 
 void PipeWireSelector(App& app, const HandOver& hand_over) {
-  while (Calculate(app, hand_over) == Next::kCalculation) {
+  while (Calculate(app, hand_over) == NextStep::kAnotherCalculation) {
   }
   app.UsePair();
 }
@@ -160,7 +160,7 @@ void PipeWireSelector(App& app, const HandOver& hand_over) {
 // Until the cost comparator takes the selection, CTRL-END leaves the result on
 // screen for ESC or ENTER.
 void PipeWireSelector(App& app) {
-  PipeWireSelector(app, [](App&, const WireSelection&) { return AfterHandOver::kStayOnResult; });
+  PipeWireSelector(app, [](App&, const WireSelection&) { return NextStep::kBack; });
 }
 
 }  // namespace tv

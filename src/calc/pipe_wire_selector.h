@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/app.h"
+#include "ui/screen_primitives.h"
 
 namespace tv {
 
@@ -23,7 +24,10 @@ struct WireSelection {
   bool thhn_shown = false;
   std::string thhn_size;
   std::string thhn_conduit;
+  friend bool operator==(const WireSelection&, const WireSelection&) = default;
 };
+
+namespace pipe_wire {
 
 // The answers of one calculation, already validated.
 struct WireRequest {
@@ -70,13 +74,12 @@ int ConduitPosition(float total_area, int conductors);
 // degree sign).
 std::string TemperatureText(int row);
 
-// What follows a hand-over of the selection.
-enum class AfterHandOver {
-  kStayOnResult,     // back to the result screen's keys
-  kNextCalculation,  // a new calculation with empty fields
-  kLeave,            // back to the main menu
-};
-using HandOver = std::function<AfterHandOver(App&, const WireSelection&)>;
+}  // namespace pipe_wire
+
+// The receiver of a hand-over answers what follows it: kAnotherCalculation
+// starts a new selection with empty fields, kMainMenu leaves the selector,
+// kBack returns to the result's keys.
+using HandOver = std::function<NextStep(App&, const WireSelection&)>;
 
 // The selector with the given receiver of CTRL-END. PipeWireSelector(App&)
 // uses a receiver that keeps the result on screen.

@@ -7,7 +7,6 @@
 
 #include "calc/calculators.h"
 #include "format/number_text.h"
-#include "platform/keyboard.h"
 #include "ui/field_entry.h"
 #include "ui/screen_primitives.h"
 
@@ -76,7 +75,6 @@ constexpr int kPhaseRow = 4, kLengthRow = 5, kVoltageRow = 6, kCurrentRow = 7, k
               kMaterialRow = 9;
 constexpr int kNoteCol = 60;  // where the phase and material words are repeated
 constexpr int kLabelCol = 24, kUnitCol = 49;
-constexpr int kTitleFg = 15;
 constexpr std::string_view kResultMask = "####.##";
 
 bool Positive(float value) { return value > 0; }
@@ -84,65 +82,45 @@ bool Positive(float value) { return value > 0; }
 // The copper resistance of a size asked again until it is typed exactly as
 // the table has it.
 float AskCopperResistance(App& app) {
-  for (;;) {
-    const std::string size = InputText(app, kSizeRow, kPromptCol, app.pair.fg, app.pair.bg,
-                                       "Enter Wire Size (18 to 4/0  or  250 to 2000) :", 4);
-    if (const auto ohms = voltage_drop::LookUpResistance(size)) return *ohms;
-  }
-}
-
-void PaintScreen(App& app) {
-  app.UsePair();
-  app.screen().Clear();
-  DrawFrame(app, 1, 1, 25, 80, app.pair.fg, app.pair.bg, 1);
-  CenterText(app, 2, 2, 79, kTitleFg, app.pair.bg, "VOLTAGE DROP CALCULATOR");
-  app.UsePair();
+  return AskTextUntil(app, {{kSizeRow, kPromptCol}, "Enter Wire Size (18 to 4/0  or  250 to 2000) :", 4},
+                      [](const std::string& size) { return voltage_drop::LookUpResistance(size); });
 }
 
 void PrintResult(App& app, int row, std::string_view label, float value, std::string_view unit) {
-  PrintAt(app, row, kLabelCol, std::string(label) + FormatMask(kResultMask, {double(value)}));
-  PrintAt(app, row, kUnitCol, unit);
+  PrintAt(app, {row, kLabelCol}, std::string(label) + FormatMask(kResultMask, {double(value)}));
+  PrintAt(app, {row, kUnitCol}, unit);
 }
 
 void RunCalculation(App& app) {
-  PaintScreen(app);
+  PaintFullScreen(app, "VOLTAGE DROP CALCULATOR");
   // An empty numeric field reads as 0 and is refused like any value not above 0.
   const char phase_answer =
-      AskLetterOf(app, kPhaseRow, kPromptCol, "Is The Load Single Phase?  [Y/N]:", "YN");
+      AskLetterOf(app, {{kPhaseRow, kPromptCol}, "Is The Load Single Phase?  [Y/N]:", 1}, "YN");
   const float length =
-      AskNumberUntil(app, kLengthRow, kPromptCol, "Enter Length Of Run in FEET ... :", 4, Positive);
+      AskNumberUntil(app, {{kLengthRow, kPromptCol}, "Enter Length Of Run in FEET ... :", 4}, Positive);
   const float source =
-      AskNumberUntil(app, kVoltageRow, kPromptCol, "Enter The Source Voltage ...... :", 3, Positive);
+      AskNumberUntil(app, {{kVoltageRow, kPromptCol}, "Enter The Source Voltage ...... :", 3}, Positive);
   const float amps =
-      AskNumberUntil(app, kCurrentRow, kPromptCol, "Enter Amperage of Load ........ :", 3, Positive);
+      AskNumberUntil(app, {{kCurrentRow, kPromptCol}, "Enter Amperage of Load ........ :", 3}, Positive);
   const float copper_ohms = AskCopperResistance(app);
   const char material_answer =
-      AskLetterOf(app, kMaterialRow, kPromptCol, "Enter [C] Copper or [A] Aluminum .. :", "CA");
+      AskLetterOf(app, {{kMaterialRow, kPromptCol}, "Enter [C] Copper or [A] Aluminum .. :", 1}, "CA");
 
   const Material material = material_answer == 'A' ? Material::kAluminum : Material::kCopper;
-  PrintAt(app, 7, kNoteCol, material == Material::kAluminum ? "Aluminum Wire" : "Copper Wire");
+  PrintAt(app, {7, kNoteCol}, material == Material::kAluminum ? "Aluminum Wire" : "Copper Wire");
   const float ohms = voltage_drop::ConductorResistance(copper_ohms, material);
 
   const Phase phase = phase_answer == 'Y' ? Phase::kSingle : Phase::kThree;
-  PrintAt(app, 6, kNoteCol, phase == Phase::kSingle ? "Single Phase," : "Three Phase,");
+  PrintAt(app, {6, kNoteCol}, phase == Phase::kSingle ? "Single Phase," : "Three Phase,");
   const voltage_drop::DropResult result = voltage_drop::ComputeDrop(phase, length, source, amps, ohms);
 
-  DrawFrame(app, 12, 21, 20, 58, app.pair.fg, app.pair.bg, 0);
+  DrawFrame(app, {12, 21, 20, 58});
   PrintResult(app, 14, "Voltage Drop  :", result.drop, "Volts");
   PrintResult(app, 16, "Volts at Load :", result.at_load, "Volts");
   PrintResult(app, 18, "Percent Drop  :", result.percent, "Percent");
 
   app.screen().ShowCursor(false);
-  PrintAt(app, 24, 10, "Press ESC For Main Menu          ENTER For Another Calculation");
-}
-
-// True for ENTER (another calculation), false for ESC; other keys are ignored.
-bool WantsAnother(App& app) {
-  for (;;) {
-    const int code = WaitKey(app);
-    if (code == key::kEnter) return true;
-    if (code == key::kEsc) return false;
-  }
+  PrintAt(app, {24, 10}, "Press ESC For Main Menu          ENTER For Another Calculation");
 }
 
 }  // namespace
@@ -150,7 +128,7 @@ bool WantsAnother(App& app) {
 void VoltageDropCalculator(App& app) {
   do {
     RunCalculation(app);
-  } while (WantsAnother(app));
+  } while (WaitEndOfCalculation(app) == NextStep::kAnotherCalculation);
   app.UsePair();
 }
 

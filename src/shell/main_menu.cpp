@@ -1,4 +1,4 @@
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculators.h"
@@ -13,39 +13,31 @@ namespace {
 
 constexpr const char* kTitle = "  TARNVELD ELECTRICAL CALCULATOR  ";
 constexpr const char* kStatus = "Press ARROW keys To Move Selection Bar          ENTER To Select";
-constexpr int kQuitItem = 10;
 
-std::vector<std::string> MainMenuList() {
-  return {"MAIN MENU  ",
-          "Box Fill and Sizing",
-          "Conduit Selector",
-          "General Calculations",
-          "Lighting Calculations (Zonal Cavity Method)",
-          "Motor Calculations",
-          "Pipe and Wire Selector and Costcomp",
-          "Reference Tables",
-          "Setup - Color and Database Prices",
-          "Voltage Drop Calculator",
-          "Quit Tarnveld"};
-}
+struct MainMenuEntry {
+  std::string_view label;
+  void (*run)(App&);  // nullptr for the item that ends the program
+};
 
-using Entry = void (*)(App&);
-constexpr Entry kEntries[] = {BoxCalculator,     ConduitSelector,  GeneralCalculations,
-                              ZonalCavityLighting, MotorCalculations, PipeWireSelector,
-                              ReferenceTables,   SetupMenu,        VoltageDropCalculator};
+constexpr MainMenuEntry kMainMenuEntries[] = {
+    {"Box Fill and Sizing", BoxCalculator},
+    {"Conduit Selector", ConduitSelector},
+    {"General Calculations", GeneralCalculations},
+    {"Lighting Calculations (Zonal Cavity Method)", ZonalCavityLighting},
+    {"Motor Calculations", MotorCalculations},
+    {"Pipe and Wire Selector and Costcomp", PipeWireSelector},
+    {"Reference Tables", ReferenceTables},
+    {"Setup - Color and Database Prices", SetupMenu},
+    {"Voltage Drop Calculator", VoltageDropCalculator},
+    {"Quit Tarnveld", nullptr},
+};
 
 int PaintAndChoose(App& app) {
-  const int fg = app.pair.fg, bg = app.pair.bg;
-  app.UsePair();
-  app.screen().Clear();
-  DrawFrame(app, 1, 1, 25, 80, fg, bg, 1);
-  app.screen().Locate(2, 23);
-  app.screen().SetColours(15, bg);
-  app.screen().Print(kTitle);
-  app.UsePair();
-  const std::vector<std::string> list = MainMenuList();
-  CenterText(app, 24, 2, 79, fg, bg, kStatus);
-  return LightBarMenu(app, 6, 14, 3, fg, fg, bg, kQuitItem, list);
+  PaintFullScreen(app, kTitle);
+  CenterText(app, 24, app.pair, kStatus);
+  std::vector<std::string_view> labels;
+  for (const MainMenuEntry& entry : kMainMenuEntries) labels.push_back(entry.label);
+  return LightBarMenu(app, {.at = {6, 14}, .frame = MenuFrame::kDoubleSide, .title = "MAIN MENU  "}, labels);
 }
 
 }  // namespace
@@ -55,8 +47,10 @@ void MainMenu(App& app) {
   // nothing grows with use.
   for (;;) {
     const int item = PaintAndChoose(app);
-    if (item == kQuitItem) break;
-    if (item >= 1 && item < kQuitItem) kEntries[item - 1](app);
+    if (item < 1) continue;
+    void (*const run)(App&) = kMainMenuEntries[item - 1].run;
+    if (run == nullptr) break;
+    run(app);
   }
   app.screen().SetColours(7, 0);
 }

@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "ui/kit_types.h"
 
 namespace tv {
 
 // The current foreground (0-15) and background (0-7) every screen is painted in.
-struct ColourPair {
-  int fg = 7;
-  int bg = 0;
-};
+using ColourPair = Colours;
 
 struct OpenedWindow {
-  int top, left, height, width;
+  Rect area;
   int attr;
   std::vector<Cell> saved;  // the covered cells, row by row
 };
@@ -30,6 +28,8 @@ struct App {
   Screen& screen() { return con.screen(); }
   // Sets the screen's colours to the colour pair.
   void UsePair() { con.screen().SetColours(pair.fg, pair.bg); }
+  // Titles: white on the pair's background.
+  Colours TitleColours() const { return {15, pair.bg}; }
 };
 
 }  // namespace tv

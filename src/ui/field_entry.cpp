@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "format/number_text.h"
+#include "ui/cells.h"
+#include "ui/keys.h"
 #include "ui/light_bar_menu.h"
 
 namespace tv {
@@ -39,12 +41,12 @@ enum class FieldKind { kNumber, kText };
 // The shared dialogue of both fields: prompt, bracketed field, typing until
 // ENTER, then the field is blanked. Returns the typed text and the field's
 // first column (the "[" cell).
-std::string RunField(App& app, int row, int col, int fg, int bg, std::string_view prompt, int width,
-                     FieldKind kind, int& start) {
+std::string RunField(App& app, const Field& field, Colours colours, FieldKind kind, int& start) {
+  const int row = field.at.row, width = field.width, fg = colours.fg, bg = colours.bg;
   Screen& s = app.screen();
   s.SetColours(fg, bg);
-  s.Locate(row, col);
-  s.Print(prompt);
+  s.Locate(row, field.at.col);
+  s.Print(field.prompt);
   start = s.Col() + 1;
 
   s.Locate(row, start);
@@ -57,9 +59,11 @@ std::string RunField(App& app, int row, int col, int fg, int bg, std::string_vie
 
   std::string typed;
   for (;;) {
-    const std::uint8_t code = app.con.ReadKey().First();
-    if (code == 13) break;
-    if (code == 8) {
+    const KeyPress key = app.con.ReadKey();
+    const KeyMeaning meaning = MeaningOf(key, KeyReading::kFirstChar);
+    const std::uint8_t code = key.First();
+    if (meaning == KeyMeaning::kEnter) break;
+    if (meaning == KeyMeaning::kBackspace) {
       if (s.Col() > start + 1) {
         s.Locate(row, s.Col() - 1);
         s.PrintChar(' ');
@@ -100,43 +104,46 @@ std::string RunField(App& app, int row, int col, int fg, int bg, std::string_vie
 
 }  // namespace
 
-float InputNumber(App& app, int row, int col, int fg, int bg, std::string_view prompt, int width) {
+float InputNumber(App& app, const Field& field) { return InputNumber(app, field, app.pair); }
+
+float InputNumber(App& app, const Field& field, Colours colours) {
   int start = 0;
-  const float value = LeadingNumber(RunField(app, row, col, fg, bg, prompt, width, FieldKind::kNumber, start));
+  const float value = LeadingNumber(RunField(app, field, colours, FieldKind::kNumber, start));
   if (value != 0) {
-    app.screen().Locate(row, start);
+    app.screen().Locate(field.at.row, start);
     app.screen().ShowCursor(false);
     app.screen().Print(NumberText(value));
   }
   return value;
 }
 
-std::string InputText(App& app, int row, int col, int fg, int bg, std::string_view prompt, int width) {
+std::string InputText(App& app, const Field& field) { return InputText(app, field, app.pair); }
+
+std::string InputText(App& app, const Field& field, Colours colours) {
   int start = 0;
-  std::string text = RunField(app, row, col, fg, bg, prompt, width, FieldKind::kText, start);
+  std::string text = RunField(app, field, colours, FieldKind::kText, start);
   if (!text.empty()) {
-    app.screen().Locate(row, start + 1);
+    app.screen().Locate(field.at.row, start + 1);
     app.screen().ShowCursor(false);
     app.screen().Print(text);
   }
   return text;
 }
 
-float AskNumberUntil(App& app, int row, int col, std::string_view prompt, int width,
-                     const std::function<bool(float)>& accept) {
+float AskNumberUntil(App& app, const Field& field, const std::function<bool(float)>& accept) {
   for (;;) {
-    const float value = InputNumber(app, row, col, app.pair.fg, app.pair.bg, prompt, width);
+    const float value = InputNumber(app, field);
     if (accept(value)) return value;
   }
 }
 
-char AskLetterOf(App& app, int row, int col, std::string_view prompt, std::string_view allowed) {
-  for (;;) {
-    const std::string text = InputText(app, row, col, app.pair.fg, app.pair.bg, prompt, 1);
-    if (text.size() != 1) continue;
+char AskLetterOf(App& app, const Field& field, std::string_view allowed) {
+  return AskTextUntil(app, field, [allowed](const std::string& text) -> std::optional<char> {
+    if (text.size() != 1) return std::nullopt;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    if (allowed.find(letter) != std::string_view::npos) return letter;
-  }
+    if (allowed.find(letter) == std::string_view::npos) return std::nullopt;
+    return letter;
+  });
 }
 
 namespace {
@@ -146,46 +153,45 @@ constexpr std::uint8_t kDownGlyph = 25;
 constexpr std::uint8_t kUpDownGlyph = 18;
 constexpr std::uint8_t kUpGlyph = 24;
 
-int DividerFor(int frame_style) {
-  switch (frame_style) {
-    case 1: return 5;
-    case 2: return 7;
-    case 4: return 8;
-    case 0: return 0;
-    default: return 5;
+// The divider before the scroll indicator column goes with the frame style.
+const box::DividerChars* DividerFor(MenuFrame frame) {
+  switch (frame) {
+    case MenuFrame::kDouble: return &box::kDoubleDown;
+    case MenuFrame::kDoubleTop: return &box::kSingleDownDouble;
+    case MenuFrame::kSingle: return &box::kSingleDown;
+    case MenuFrame::kBlank: return nullptr;
+    case MenuFrame::kDoubleSide: break;
   }
+  return &box::kDoubleDown;
 }
 
 // The running state of one pick list.
 class PickListRun {
  public:
-  PickListRun(App& app, int top, int left, int item_colour, int frame_colour, int bg, int rows, int width,
-              const std::vector<std::string>& items, std::string& marks)
-      : app_(app), top_(top), left_(left), item_colour_(item_colour), frame_colour_(frame_colour), bg_(bg),
-        count_(static_cast<int>(items.size())), rows_(std::min(rows, count_)), width_(width),
-        right_(left + width + 5), items_(items), marks_(marks) {}
+  PickListRun(App& app, const PickListOptions& options, ListColours colours, int rows,
+              std::span<const std::string_view> items)
+      : app_(app), top_(options.at.row), left_(options.at.col), colours_(colours),
+        count_(static_cast<int>(items.size())), rows_(rows), width_(options.width),
+        right_(options.at.col + options.width + 5), items_(items), marks_(items.size(), false) {}
 
-  int Run(bool marking) {
+  PickResult Run(bool marking) {
     Repaint();
     for (;;) {
-      const KeyPress key = app_.con.ReadKey();
-      if (!key.IsExtended()) {
-        if (key.Last() == key::kSpace && marking) {
-          char& m = marks_[static_cast<std::size_t>(cur_ - 1)];
-          m = m == '1' ? '0' : '1';
+      switch (MeaningOf(app_.con.ReadKey(), KeyReading::kExact)) {
+        case KeyMeaning::kSpace:
+          if (!marking) {
+            ErrorTune(app_);
+            break;
+          }
+          marks_[Index(cur_)] = !marks_[Index(cur_)];
           Repaint();
-        } else if (key.Last() == key::kEnter) {
-          app_.screen().SetColours(frame_colour_, bg_);
-          return cur_;
-        } else {
-          ErrorTune(app_);
-        }
-        continue;
-      }
-      switch (key.Last()) {
-        case key::kDown: Step(+1); break;
-        case key::kUp: Step(-1); break;
-        case key::kHome:
+          break;
+        case KeyMeaning::kEnter:
+          app_.screen().SetColours(colours_.frame, colours_.bg);
+          return {cur_, marks_};
+        case KeyMeaning::kDown: Step(+1); break;
+        case KeyMeaning::kUp: Step(-1); break;
+        case KeyMeaning::kHome:
           if (cur_ == 1) {
             ErrorTune(app_);
           } else {
@@ -193,7 +199,7 @@ class PickListRun {
             Repaint();
           }
           break;
-        case key::kEnd:
+        case KeyMeaning::kEnd:
           if (cur_ == count_) {
             ErrorTune(app_);
           } else {
@@ -208,7 +214,7 @@ class PickListRun {
             Repaint();
           }
           break;
-        case key::kPgUp:
+        case KeyMeaning::kPgUp:
           first_ -= rows_;
           if (first_ < 1) {
             first_ = 1;
@@ -217,7 +223,7 @@ class PickListRun {
           cur_ = first_ + pos_ - 1;
           Repaint();
           break;
-        case key::kPgDn:
+        case KeyMeaning::kPgDn:
           first_ += rows_;
           if (first_ > count_ - rows_ + 1) {
             first_ = count_ - rows_ + 1;
@@ -232,10 +238,12 @@ class PickListRun {
   }
 
  private:
+  static std::size_t Index(int k) { return static_cast<std::size_t>(k - 1); }
+
   std::string LineText(int k) const {
-    const bool marked = marks_[static_cast<std::size_t>(k - 1)] == '1';
+    const bool marked = marks_[Index(k)];
     std::string text = marked ? ">" : " ";
-    std::string item = items_[static_cast<std::size_t>(k - 1)];
+    std::string item(items_[Index(k)]);
     if (static_cast<int>(item.size()) < width_) item.resize(static_cast<std::size_t>(width_), ' ');
     text += item;
     text += marked ? '<' : ' ';
@@ -245,7 +253,7 @@ class PickListRun {
   void Repaint() {
     Screen& s = app_.screen();
     for (int i = 1; i <= rows_; ++i) {
-      s.SetColours(item_colour_, bg_);
+      s.SetColours(colours_.item, colours_.bg);
       s.Locate(top_ + i, left_ + 1);
       s.Print(LineText(first_ + i - 1));
     }
@@ -253,12 +261,12 @@ class PickListRun {
     Indicator();
   }
 
-  void Highlight() { WriteCells(app_, LineText(cur_), top_ + pos_, left_ + 1, kHighlightAttr); }
-  void Normal() { WriteCells(app_, LineText(cur_), top_ + pos_, left_ + 1, ItemAttr(item_colour_, bg_)); }
+  void Highlight() { PutText(app_, {top_ + pos_, left_ + 1}, kHighlightAttr, LineText(cur_)); }
+  void Normal() { PutText(app_, {top_ + pos_, left_ + 1}, ItemAttr(colours_.item, colours_.bg), LineText(cur_)); }
 
   void Indicator() {
     Screen& s = app_.screen();
-    s.SetColours(frame_colour_, bg_);
+    s.SetColours(colours_.frame, colours_.bg);
     if (indicator_row_ > 0) {
       s.Locate(top_ + indicator_row_, right_ - 1);
       s.PrintChar(' ');
@@ -297,29 +305,35 @@ class PickListRun {
   }
 
   App& app_;
-  int top_, left_, item_colour_, frame_colour_, bg_;
+  int top_, left_;
+  ListColours colours_;
   int count_, rows_, width_, right_;
-  const std::vector<std::string>& items_;
-  std::string& marks_;
+  std::span<const std::string_view> items_;
+  std::vector<bool> marks_;
   int cur_ = 1, pos_ = 1, first_ = 1;
   int indicator_row_ = 0;
 };
 
 }  // namespace
 
-int PickList(App& app, int top, int left, int item_colour, int frame_colour, int bg, int frame_style, int rows,
-             int width, const std::vector<std::string>& items, std::string_view title, std::string& marks) {
-  const bool marking = marks == "Y" || marks == "y";
-  marks.assign(items.size(), '0');
-  if (items.empty()) return 0;
+PickResult PickList(App& app, const PickListOptions& options, std::span<const std::string_view> items) {
+  if (items.empty()) return {};
+  const ListColours colours = options.colours.value_or(ListColours::Of(app.pair));
   const int count = static_cast<int>(items.size());
-  const int shown = std::clamp(rows, 1, count);
-  const int right = left + width + 5;
+  const int shown = std::clamp(options.rows, 1, count);
+  const int top = options.at.row, left = options.at.col;
+  const int right = left + options.width + 5;
   const int bottom = top + shown + 1;
-  DrawBox(app, top, left, bottom, right, frame_style, frame_colour, bg, frame_style == 0 ? "" : title);
-  DrawDivider(app, top, right - 2, bottom, right - 2, DividerFor(frame_style), frame_colour, bg);
-  PickListRun run(app, top, left, item_colour, frame_colour, bg, shown, width, items, marks);
-  return run.Run(marking);
+  DrawBox(app, {top, left, bottom, right}, options.frame, colours,
+          options.frame == MenuFrame::kBlank ? "" : options.title);
+  DrawDivider(app, {top, right - 2}, {bottom, right - 2}, DividerFor(options.frame), colours);
+  PickListRun run(app, options, colours, shown, items);
+  return run.Run(options.marking);
+}
+
+PickResult PickList(App& app, const PickListOptions& options, std::span<const std::string> items) {
+  const std::vector<std::string_view> views(items.begin(), items.end());
+  return PickList(app, options, views);
 }
 
 }  // namespace tv

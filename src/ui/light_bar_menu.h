@@ -1,39 +1,49 @@
-// The framed vertical menu with a highlight bar, and the cell-level pieces it
+// The framed vertical menu with a highlight bar, and the boxes and dividers it
 // and the pick list are drawn with.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/app.h"
+#include "ui/box_chars.h"
 
 namespace tv {
 
-inline constexpr int kHighlightAttr = 112;  // black on light grey
+// The colours of a menu or list: every caller uses the colour pair's
+// foreground for items and frame, which is what an empty optional means.
+struct ListColours {
+  int item = 7;
+  int frame = 7;
+  int bg = 0;
+  static ListColours Of(Colours pair) { return {pair.fg, pair.fg, pair.bg}; }
+};
 
-// The attribute the menus compute from a colour and a background.
-constexpr int ItemAttr(int fg, int bg) { return (bg & 7) * 16 + fg; }
+struct MenuOptions {
+  Pos at;                              // top-left corner of the box
+  MenuFrame frame = MenuFrame::kDouble;
+  std::string_view title;              // "" for none (no divider then)
+  std::optional<ListColours> colours;  // the colour pair when empty
+};
 
-// Text into consecutive cells with an explicit attribute; past column 80 it
-// goes on at column 1 of the next row. Cursor and colours are untouched.
-void WriteCells(App& app, std::string_view text, int row, int col, int attr);
+// A box of `frame` style (kBlank fills it with blanks and shows no title);
+// the title from column left + 3 of the top line.
+void DrawBox(App& app, Rect box, MenuFrame frame, ListColours colours, std::string_view title);
 
-// Style 0 a plain block of blanks; styles 1-4 frames (double; double
-// horizontal single vertical; single horizontal double vertical; single).
-void DrawBox(App& app, int top, int left, int bottom, int right, int style, int fg, int bg,
-             std::string_view title);
-
-// Styles 1 (horizontal, double), 5, 7, 8 (vertical) and 0 (end cells only,
-// character 0).
-void DrawDivider(App& app, int row1, int col1, int row2, int col2, int style, int fg, int bg);
+// A divider line between two cells of a frame (vertical or across), with its
+// joining characters at both ends. With no divider only the end cells are
+// written, as character 0.
+void DrawDivider(App& app, Pos first, Pos second, const box::DividerChars* divider, ListColours colours);
 
 // The refusal sound: 1000, 1500 and 600 Hz for one tick each.
 void ErrorTune(App& app);
 
-// items[0] is the title ("" for none), items[1..count] the items. Returns the
-// number of the item chosen with ENTER. The box stays on screen.
-int LightBarMenu(App& app, int top, int left, int frame_style, int item_colour, int frame_colour,
-                 int bg, int count, const std::vector<std::string>& items);
+// Runs the menu until ENTER and returns the number (1 up) of the item under
+// the bar, 0 when there are no items. The box stays on screen.
+int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::string> items);
+int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::string_view> items);
 
 }  // namespace tv

@@ -8,36 +8,73 @@
 
 namespace tv {
 
-// Code page 437 box characters of the double-line frames.
-namespace box {
-inline constexpr char kTopLeft = char(201), kTopRight = char(187);
-inline constexpr char kBottomLeft = char(200), kBottomRight = char(188);
-inline constexpr char kHorizontal = char(205), kVertical = char(186);
-inline constexpr char kTeeLeft = char(204), kTeeRight = char(185);
-inline constexpr char kThinVertical = char(179);
-inline constexpr char kDegree = char(248);
-}  // namespace box
+// The full-screen layout: row 2 the title band, rows 4-22 the body, row 24
+// the status band, all between columns 2 and 79.
+inline constexpr Rect kWholeScreen{1, 1, 25, 80};
 
-// Double frame in fg on bg; with dividers > 0 also divider lines on rows
-// top + 2 and bottom - 2. The colours stay set to fg on bg.
-void DrawFrame(App& app, int top, int left, int bottom, int right, int fg, int bg, int dividers);
+enum class Dividers { kNone, kTitleAndStatus };
 
-// Text centred between columns left and right; colours stay set, cursor hidden.
-void CenterText(App& app, int row, int left, int right, int fg, int bg, std::string_view text);
+// Double frame in the colour pair (or the given colours); with dividers also
+// divider lines on rows top + 2 and bottom - 2. The colours stay set.
+void DrawFrame(App& app, Rect frame, Dividers dividers = Dividers::kNone);
+void DrawFrame(App& app, Rect frame, Colours colours, Dividers dividers);
 
-// Blanks the title band (row 2), the body (rows 4-22) and the status band
-// (row 24), each only when its flag is exactly 1.
-void ClearBands(App& app, int title, int body, int status);
+// Columns between which a text is centred.
+struct Span {
+  int left = 2;
+  int right = 79;
+};
 
-void ClearBlock(App& app, int top, int bottom, int left, int right);
+// Text centred in the span on `row`; the colours stay set, the cursor hidden.
+void CenterText(App& app, int row, Colours colours, std::string_view text, Span span = {});
+
+// A calculator's fresh screen: cleared in the colour pair, the full-screen
+// frame with its dividers, the title centred on row 2 in white, then the pair
+// set again. A screen whose title stands at a fixed column writes its own.
+void PaintFullScreen(App& app, std::string_view title);
+
+// The bands of the full-screen layout that ClearBands blanks.
+struct Bands {
+  bool title = false;
+  bool body = false;
+  bool status = false;
+};
+inline constexpr Bands kAllBands{true, true, true};
+inline constexpr Bands kBodyBand{false, true, false};
+inline constexpr Bands kStatusBand{false, false, true};
+
+// Blanks the chosen bands in the current colours, cursor hidden; the frame
+// lines are never touched.
+void ClearBands(App& app, Bands bands);
+
+// Blanks the rectangle in the current colours, cursor hidden.
+void ClearBlock(App& app, Rect block);
 
 // The conduit selector's frame: whole screen, one divider on row 21.
 void DrawSplitFrame(App& app);
 
-// Waits for one key press and returns the code of its last character.
+// Waits for one key press and returns the code of its last character: the
+// scan code of an extended key, so "H" and Up give the same code.
 int WaitKey(App& app);
 
-// Prints text at (row, col) in the current colours (cursor placed first).
-void PrintAt(App& app, int row, int col, std::string_view text);
+// What the user wants once a calculation's result is on screen.
+enum class NextStep {
+  kAnotherCalculation,  // ENTER
+  kBack,                // ESC: back to the screen that started the calculator
+  kMainMenu,            // straight to the main menu, past any calculator in between
+  kHandOver,            // CTRL-END (or "u") where the result offers it
+};
+
+struct EndKeys {
+  NextStep on_esc = NextStep::kBack;
+  bool hand_over = false;  // CTRL-END or "u" hands the result on
+};
+
+// The end-of-calculation wait: ENTER, ESC and (when offered) CTRL-END answer;
+// every other key is ignored.
+NextStep WaitEndOfCalculation(App& app, EndKeys keys = {});
+
+// Prints text at `at` in the current colours (cursor placed first).
+void PrintAt(App& app, Pos at, std::string_view text);
 
 }  // namespace tv

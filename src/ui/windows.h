@@ -1,12 +1,12 @@
-// Pop-up windows over saved screen cells, and direct cell operations.
+// Pop-up windows over saved screen cells, and saving and restoring a
+// rectangle of cells.
 #pragma once
 
 #include <stdexcept>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "ui/app.h"
+#include "ui/cells.h"
 
 namespace tv {
 
@@ -18,23 +18,28 @@ struct FatalStop : std::runtime_error {
 
 inline constexpr int kMaxWindows = 2;
 
-void OpenWindow(App& app, int top, int left, int height, int width, int attr, int frame_style,
-                int shadow, int effect);
+enum class WindowEffect {
+  kAtOnce,
+  kGrow,  // grows from its centre, with a short pause per step
+};
+
+struct WindowOptions {
+  Pos at;       // top-left corner
+  int height = 1;
+  int width = 1;
+  int attr = 7;  // blanks and frame are painted in it
+  WindowFrame frame = WindowFrame::kBlank;
+  WindowEffect effect = WindowEffect::kAtOnce;
+};
+
+// Saves the cells the window covers, paints it and pushes it on the stack.
+void OpenWindow(App& app, const WindowOptions& options);
+// Puts back the cells under the top window and pops it.
 void CloseWindow(App& app);
 
-// (fg mod 32) + 16 (bg mod 8), plus 112 when fg mod 32 exceeds 15; 8 becomes 7.
-int WindowAttr(int fg, int bg);
-// (bg AND 7) 16 + (fg AND 16) 8 + (fg AND 15).
-int ColourByte(int fg, int bg);
-
 using CellStore = std::vector<Cell>;
-void SaveRect(App& app, int row, int col, int rows, int cols, CellStore& store);
-void RestoreRect(App& app, int row, int col, int rows, int cols, const CellStore& store);
-
-void PutText(App& app, int row, int col, int attr, std::string_view text);
-void PutTextDown(App& app, int row, int col, int attr, std::string_view text);
-
-// Every cell whose attribute is `old_attr` takes `new_attr`.
-void RecolourScreen(App& app, int old_attr, int new_attr);
+// Character and attribute of every cell of the rectangle, row by row.
+CellStore SaveRect(App& app, Rect area);
+void RestoreRect(App& app, Rect area, const CellStore& store);
 
 }  // namespace tv

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "ui/app.h"
+#include "ui/cells.h"
 
 namespace tv::testing {
 
@@ -36,6 +38,36 @@ class AppTest : public ::testing::Test {
     std::string out;
     for (int r = first; r <= last; ++r) {
       out += Line(r);
+      out += '\n';
+    }
+    return out;
+  }
+
+  // One letter per cell for the attributes that matter, so colour screens
+  // read as blocks: '.' the colour pair, 'f' the swapped field colours, 'B'
+  // the menu bar (112), 'W' a title (white on the pair's background), '?'
+  // anything else. Trailing pair cells are dropped, as Rows drops blanks.
+  using AttrLegend = std::map<int, char>;
+  AttrLegend DefaultLegend() const {
+    // Where two meanings share an attribute the first listed wins.
+    return {{ColourByte(app.pair), '.'},
+            {ColourByte(app.TitleColours()), 'W'},
+            {ColourByte(app.pair.Swapped()), 'f'},
+            {kHighlightAttr, 'B'}};
+  }
+  std::string Attrs(int first, int last) { return Attrs(first, last, DefaultLegend()); }
+  // With a legend of one's own (the colour set-up's preview pairs, say);
+  // '.' still ends a row when trailing.
+  std::string Attrs(int first, int last, const AttrLegend& legend) {
+    std::string out;
+    for (int r = first; r <= last; ++r) {
+      std::string line;
+      for (int c = 1; c <= Screen::kCols; ++c) {
+        const auto it = legend.find(AttrAt(r, c));
+        line += it == legend.end() ? '?' : it->second;
+      }
+      while (!line.empty() && line.back() == '.') line.pop_back();
+      out += line;
       out += '\n';
     }
     return out;

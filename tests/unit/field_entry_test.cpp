@@ -13,7 +13,7 @@ class NumberField : public AppTest {
  protected:
   float Enter(std::string_view typed, int width = 4) {
     keys().Type(typed).Enter();
-    return InputNumber(app, 5, 4, 7, 1, "Length :", width);
+    return InputNumber(app, {{5, 4}, "Length :", width}, {7, 1});
   }
 };
 
@@ -38,7 +38,7 @@ TEST_F(NumberField, ValueIsTheLongestLeadingNumberAndIsShownAsNumberText) {
     HeadlessConsole h;
     App a(h.console());
     h.Type(c.typed).Enter();
-    EXPECT_FLOAT_EQ(InputNumber(a, 5, 4, 7, 1, "Length :", 4), c.value) << c.typed;
+    EXPECT_FLOAT_EQ(InputNumber(a, {{5, 4}, "Length :", 4}, {7, 1}), c.value) << c.typed;
     EXPECT_EQ(h.screen().RowText(5, 13, 6), c.shown) << c.typed;
     EXPECT_EQ(h.screen().At(5, 13).attr, 0x17) << "the field is back in the colour pair";
   }
@@ -46,7 +46,7 @@ TEST_F(NumberField, ValueIsTheLongestLeadingNumberAndIsShownAsNumberText) {
 
 TEST_F(NumberField, LayoutWhileTyping) {
   keys().Type("12");
-  EXPECT_FALSE(testing::RunsToReturn([&] { InputNumber(app, 5, 4, 7, 1, "Length :", 4); }));
+  EXPECT_FALSE(testing::RunsToReturn([&] { InputNumber(app, {{5, 4}, "Length :", 4}, {7, 1}); }));
   EXPECT_EQ(Text(5, 4, 16), "Length : [12  ] ");
   EXPECT_EQ(AttrAt(5, 12), 7) << "the column after the prompt keeps what was there";
   EXPECT_EQ(AttrAt(5, 13), 0x71) << "swapped colours";
@@ -57,7 +57,7 @@ TEST_F(NumberField, LayoutWhileTyping) {
 
 TEST_F(NumberField, FullFieldBeepsAndPutsTheCursorBack) {
   keys().Type("1234");
-  EXPECT_FALSE(testing::RunsToReturn([&] { InputNumber(app, 5, 4, 7, 1, "Length :", 3); }));
+  EXPECT_FALSE(testing::RunsToReturn([&] { InputNumber(app, {{5, 4}, "Length :", 3}, {7, 1}); }));
   EXPECT_EQ(Text(5, 13, 5), "[123]");
   EXPECT_EQ(tones(), std::vector<RecordedTone>{kFullBeep});
   EXPECT_EQ(screen().Col(), 17);
@@ -76,13 +76,13 @@ TEST_F(NumberField, BackspaceEditsAndDoesNothingOnAnEmptyField) {
 
 TEST_F(NumberField, EscCtrlEndLettersAndCursorKeysAreIgnoredSilently) {
   keys().Press('4').Esc().Extended(key::kCtrlEnd).Press('u').Extended(key::kLeft).Press('x').Press('2').Enter();
-  EXPECT_FLOAT_EQ(InputNumber(app, 5, 4, 7, 1, "Length :", 4), 42);
+  EXPECT_FLOAT_EQ(InputNumber(app, {{5, 4}, "Length :", 4}, {7, 1}), 42);
   EXPECT_TRUE(tones().empty());
 }
 
 TEST_F(NumberField, EmptyPromptPutsTheBracketOneColumnOn) {
   keys().Type("Y");
-  EXPECT_FALSE(testing::RunsToReturn([&] { InputNumber(app, 19, 22, 7, 0, "", 1); }));
+  EXPECT_FALSE(testing::RunsToReturn([&] { InputNumber(app, {{19, 22}, "", 1}, {7, 0}); }));
   EXPECT_EQ(Text(19, 23, 3), "[ ]");
 }
 
@@ -95,19 +95,19 @@ class TextField : public AppTest {};
 
 TEST_F(TextField, KeepsExactlyWhatWasTypedBlanksAndPunctuationIncluded) {
   keys().Type(" 1/0 ").Esc().Enter();
-  EXPECT_EQ(InputText(app, 8, 4, 7, 0, "Size :", 6), " 1/0 ");
+  EXPECT_EQ(InputText(app, {{8, 4}, "Size :", 6}, {7, 0}), " 1/0 ");
   EXPECT_EQ(Text(8, 11, 8), "  1/0   ");
 }
 
 TEST_F(TextField, FullFieldBeeps) {
   keys().Type("yes").Enter();
-  EXPECT_EQ(InputText(app, 4, 4, 7, 0, "Single?", 1), "y");
+  EXPECT_EQ(InputText(app, {{4, 4}, "Single?", 1}, {7, 0}), "y");
   EXPECT_EQ(tones(), (std::vector<RecordedTone>{kFullBeep, kFullBeep}));
 }
 
 TEST_F(TextField, EmptyEntryLeavesTheFieldBlank) {
   keys().Enter();
-  EXPECT_EQ(InputText(app, 4, 4, 7, 0, "Q:", 2), "");
+  EXPECT_EQ(InputText(app, {{4, 4}, "Q:", 2}, {7, 0}), "");
   EXPECT_EQ(Text(4, 6, 5), "     ");
 }
 

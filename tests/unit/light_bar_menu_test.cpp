@@ -1,6 +1,7 @@
 #include "ui/light_bar_menu.h"
 
 #include "support/app_fixture.h"
+#include "ui/cells.h"
 
 namespace tv {
 namespace {
@@ -12,9 +13,10 @@ const std::vector<RecordedTone> kErrorTune = {{1000, 1}, {1500, 1}, {600, 1}};
 class LightBar : public AppTest {
  protected:
   // Runs a three-item menu at (5, 23) and returns the chosen item.
-  int RunMenu(std::vector<std::string> items = {"Setup Menu", "   Color Defaults   ",
-                                                "   Modify Database Prices   ", "   Quit to Main Menu   "}) {
-    return LightBarMenu(app, 5, 23, 1, 7, 7, 0, static_cast<int>(items.size()) - 1, items);
+  int RunMenu() {
+    const std::vector<std::string> items = {"   Color Defaults   ", "   Modify Database Prices   ",
+                                            "   Quit to Main Menu   "};
+    return LightBarMenu(app, {.at = {5, 23}, .frame = MenuFrame::kDouble, .title = "Setup Menu"}, items);
   }
   int BarRow() {
     for (int row = 1; row <= 25; ++row)
@@ -43,8 +45,8 @@ TEST_F(LightBar, ArrowsAndCapitalLettersMoveTheBarWithWrapAround) {
     App a(fresh.console());
     for (const KeyPress& k : c.keys) fresh.keyboard().Push(k);
     fresh.Enter();
-    std::vector<std::string> items = {"", "one", "two", "three"};
-    EXPECT_EQ(LightBarMenu(a, 5, 23, 1, 7, 7, 0, 3, items), c.chosen) << c.name;
+    const std::vector<std::string> items = {"one", "two", "three"};
+    EXPECT_EQ(LightBarMenu(a, {.at = {5, 23}}, items), c.chosen) << c.name;
     EXPECT_TRUE(fresh.speaker().tones.empty()) << c.name;
   }
 }
@@ -77,8 +79,8 @@ TEST_F(LightBar, SetupMenuGeometry) {
 
 TEST_F(LightBar, MenuWithoutTitleStartsItsItemsBelowTheTopLine) {
   keys().Enter();
-  std::vector<std::string> items = {"", "alpha", "be"};
-  LightBarMenu(app, 3, 10, 1, 7, 7, 0, 2, items);
+  const std::vector<std::string> items = {"alpha", "be"};
+  LightBarMenu(app, {.at = {3, 10}, .frame = MenuFrame::kDouble}, items);
   EXPECT_EQ(Rows(3, 6),
             "         ╔═════════╗\n"
             "         ║  alpha  ║\n"
@@ -88,8 +90,8 @@ TEST_F(LightBar, MenuWithoutTitleStartsItsItemsBelowTheTopLine) {
 
 TEST_F(LightBar, ALongTitleWidensTheBox) {
   keys().Enter();
-  std::vector<std::string> items = {"A Very Long Title", "x"};
-  LightBarMenu(app, 1, 1, 1, 7, 7, 0, 1, items);
+  const std::vector<std::string> items = {"x"};
+  LightBarMenu(app, {.at = {1, 1}, .frame = MenuFrame::kDouble, .title = "A Very Long Title"}, items);
   EXPECT_EQ(Text(1, 23, 1), "╗") << "width = title length + 3 = 20, right = 1 + 20 + 2";
 }
 
@@ -104,28 +106,35 @@ TEST_F(LightBar, CursorAndColoursAreAsBeforeTheCall) {
 }
 
 TEST_F(LightBar, AListWithoutItemsChoosesNothingAndReadsNoKey) {
-  for (const std::vector<std::string>& items : {std::vector<std::string>{}, std::vector<std::string>{"Title"}}) {
-    EXPECT_EQ(LightBarMenu(app, 5, 23, 1, 7, 7, 0, 3, items), 0);
-  }
+  const std::vector<std::string> none;
+  EXPECT_EQ(LightBarMenu(app, {.at = {5, 23}, .title = "Title"}, none), 0);
 }
 
 TEST_F(LightBar, DrawDividerStylesAndEnds) {
-  DrawDivider(app, 2, 5, 2, 10, 1, 7, 0);
+  const ListColours grey{7, 7, 0};
+  DrawDivider(app, {2, 5}, {2, 10}, &box::kDoubleAcross, grey);
   EXPECT_EQ(Text(2, 5, 6), "╠════╣");
-  DrawDivider(app, 4, 20, 8, 20, 8, 7, 0);
+  DrawDivider(app, {4, 20}, {8, 20}, &box::kSingleDown, grey);
   EXPECT_EQ(Text(4, 20, 1) + Text(5, 20, 1) + Text(7, 20, 1) + Text(8, 20, 1), "┬││┴");
-  DrawDivider(app, 10, 30, 12, 30, 0, 7, 0);
+  DrawDivider(app, {4, 22}, {8, 22}, &box::kDoubleDown, grey);
+  EXPECT_EQ(Text(4, 22, 1) + Text(6, 22, 1) + Text(8, 22, 1), "╦║╩");
+  DrawDivider(app, {4, 24}, {8, 24}, &box::kSingleDownDouble, grey);
+  EXPECT_EQ(Text(4, 24, 1) + Text(6, 24, 1) + Text(8, 24, 1), "╤│╧");
+  DrawDivider(app, {10, 30}, {12, 30}, nullptr, grey);
   EXPECT_EQ(CharAt(10, 30), 0);
   EXPECT_EQ(CharAt(12, 30), 0);
 }
 
-TEST_F(LightBar, WriteCellsGoesOnAtTheNextRow) {
+TEST_F(LightBar, PutTextGoesOnAtTheNextRowAndStopsBelowTheScreen) {
   screen().Locate(1, 1);
-  WriteCells(app, "abcd", 3, 79, 0x1E);
+  PutText(app, {3, 79}, 0x1E, "abcd");
   EXPECT_EQ(Text(3, 79, 2), "ab");
   EXPECT_EQ(Text(4, 1, 2), "cd");
   EXPECT_EQ(AttrAt(4, 2), 0x1E);
   EXPECT_EQ(screen().Col(), 1);
+  PutText(app, {25, 80}, 0x1E, "xyz");
+  EXPECT_EQ(Text(25, 80, 1), "x");
+  EXPECT_EQ(Text(1, 1, 2), "  ") << "nothing wraps past the bottom-right cell";
 }
 
 }  // namespace

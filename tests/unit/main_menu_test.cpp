@@ -4,6 +4,7 @@
 
 #include "shell/startup.h"
 #include "support/app_fixture.h"
+#include "ui/cells.h"
 #include "ui/light_bar_menu.h"
 
 namespace tv {

@@ -1,6 +1,7 @@
 #include "ui/field_entry.h"
 
 #include "support/app_fixture.h"
+#include "ui/cells.h"
 #include "ui/light_bar_menu.h"
 
 namespace tv {
@@ -27,11 +28,13 @@ class Pick : public AppTest {
 
 TEST_F(Pick, TenItemsInTenRowsNeverScrollAndPgDnIsRefused) {
   keys().Extended(key::kPgDn).Extended(key::kDown).Enter();
-  std::string marks;
   const auto items = Numbered(10);
-  EXPECT_EQ(PickList(app, 10, 25, 7, 7, 0, 4, 10, 21, items, " Ambient Temperature ", marks), 2);
+  const PickResult result = PickList(
+      app, {.at = {10, 25}, .frame = MenuFrame::kSingle, .rows = 10, .width = 21, .title = " Ambient Temperature "},
+      items);
+  EXPECT_EQ(result.choice, 2);
   EXPECT_EQ(tones(), kErrorTune);
-  EXPECT_EQ(marks, "0000000000");
+  EXPECT_EQ(result.marks, std::vector<bool>(10, false));
   EXPECT_EQ(Text(10, 25, 27), "┌── Ambient Temperature ┬─┐");
   EXPECT_EQ(Text(11, 26, 12), " item 1     ");
   EXPECT_EQ(Text(21, 25, 27), "└" + testing::Repeat("─", 23) + "┴─┘");
@@ -57,8 +60,8 @@ TEST_F(Pick, OneRowListScrollsAndTheIndicatorFollows) {
     HeadlessConsole h;
     App a(h.console());
     for (std::size_t i = 0; i < n; ++i) h.keyboard().Push(steps[i].key);
-    std::string marks;
-    EXPECT_FALSE(testing::RunsToReturn([&] { PickList(a, 5, 40, 7, 7, 0, 0, 1, 3, items, "", marks); }));
+    EXPECT_FALSE(testing::RunsToReturn(
+        [&] { PickList(a, {.at = {5, 40}, .frame = MenuFrame::kBlank, .rows = 1, .width = 3}, items); }));
     const std::string line = n == 0 ? " 1/2 " : steps[n - 1].line;
     const std::uint8_t glyph = n == 0 ? 25 : steps[n - 1].glyph;
     EXPECT_EQ(h.screen().RowText(6, 41, 5), line) << n;
@@ -69,23 +72,25 @@ TEST_F(Pick, OneRowListScrollsAndTheIndicatorFollows) {
 
 TEST_F(Pick, MarkingFlipsWithSpaceAndIsReturned) {
   keys().Extended(key::kDown).Press(' ').Extended(key::kDown).Enter();
-  std::string marks = "y";
   const auto items = Numbered(4);
-  EXPECT_EQ(PickList(app, 3, 10, 7, 7, 0, 1, 4, 30, items, "", marks), 3);
-  EXPECT_EQ(marks, "0100");
+  const PickResult result =
+      PickList(app, {.at = {3, 10}, .frame = MenuFrame::kDouble, .rows = 4, .width = 30, .marking = true}, items);
+  EXPECT_EQ(result.choice, 3);
+  EXPECT_EQ(result.marks, (std::vector<bool>{false, true, false, false}));
   EXPECT_EQ(Text(5, 11, 32), ">item 2" + std::string(23, ' ') + " <");
   EXPECT_TRUE(tones().empty());
 }
 
 TEST_F(Pick, SpaceWithoutMarkingAndCapitalPAreRefused) {
   keys().Press(' ').Press('P').Esc().Enter();
-  std::string marks = "N";
   const auto items = Numbered(4);
-  EXPECT_EQ(PickList(app, 3, 10, 7, 7, 0, 2, 4, 14, items, "", marks), 1);
+  const PickResult result =
+      PickList(app, {.at = {3, 10}, .frame = MenuFrame::kDoubleTop, .rows = 4, .width = 14}, items);
+  EXPECT_EQ(result.choice, 1);
   std::vector<RecordedTone> expected;
   for (int i = 0; i < 3; ++i) expected.insert(expected.end(), kErrorTune.begin(), kErrorTune.end());
   EXPECT_EQ(tones(), expected);
-  EXPECT_EQ(marks, "0000");
+  EXPECT_EQ(result.marks, std::vector<bool>(4, false));
 }
 
 TEST_F(Pick, ScrollingAWindowOfThreeRowsOverTenItems) {
@@ -110,9 +115,8 @@ TEST_F(Pick, ScrollingAWindowOfThreeRowsOverTenItems) {
     App a(h.console());
     for (auto scan : c.scans) h.Extended(scan);
     h.Enter();
-    std::string marks;
     const auto items = Numbered(10);
-    EXPECT_EQ(PickList(a, 2, 2, 7, 7, 0, 1, 3, 8, items, "", marks), c.chosen);
+    EXPECT_EQ(PickList(a, {.at = {2, 2}, .frame = MenuFrame::kDouble, .rows = 3, .width = 8}, items).choice, c.chosen);
     EXPECT_EQ(h.screen().RowText(3, 3, 7), c.top_line);
     EXPECT_EQ(static_cast<int>(h.speaker().tones.size()), 3 * c.tunes);
   }
@@ -125,9 +129,9 @@ TEST_F(Pick, IndicatorRowTracksThePlaceInTheList) {
     HeadlessConsole h;
     App a(h.console());
     for (int i = 1; i < cur; ++i) h.Extended(key::kDown);
-    std::string marks;
     const auto items = Numbered(10);
-    EXPECT_FALSE(testing::RunsToReturn([&] { PickList(a, 2, 2, 7, 7, 0, 1, 3, 8, items, "", marks); }));
+    EXPECT_FALSE(testing::RunsToReturn(
+        [&] { PickList(a, {.at = {2, 2}, .frame = MenuFrame::kDouble, .rows = 3, .width = 8}, items); }));
     int found = 0;
     for (int r = 1; r <= 3; ++r)
       if (h.screen().At(2 + r, 14).ch != ' ') found = r;

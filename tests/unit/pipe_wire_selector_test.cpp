@@ -34,7 +34,7 @@ constexpr const char* kOutOfRange = "Required conductor size is out of program r
 class PipeWireSelectorScreen : public AppTest {
  protected:
   // The selector is entered from the main menu, whose frame stays.
-  void SetUp() override { DrawFrame(app, 1, 1, 25, 80, app.pair.fg, app.pair.bg, 1); }
+  void SetUp() override { DrawFrame(app, kWholeScreen, Dividers::kTitleAndStatus); }
 
   void TypeCalculation(const Answers& a) {
     keys().Type(a.percent + "\r" + a.material + "\r" + a.amps + "\r" + a.volts + "\r" + a.length +
@@ -50,7 +50,7 @@ class PipeWireSelectorScreen : public AppTest {
     return RunsToReturn([&] {
       PipeWireSelector(app, [&](App&, const WireSelection& s) {
         handed_over.push_back(s);
-        return AfterHandOver::kStayOnResult;
+        return NextStep::kBack;
       });
     });
   }
@@ -182,7 +182,7 @@ TEST_F(PipeWireSelectorScreen, ChosenCircuitHeadsTheTemperatureList) {
 
 TEST_F(PipeWireSelectorScreen, WorkedExampleResultScreen) {
   app.pair = {14, 1};
-  DrawFrame(app, 1, 1, 25, 80, 14, 1, 1);
+  DrawFrame(app, kWholeScreen, {14, 1}, Dividers::kTitleAndStatus);
   TypeCalculation({});
   keys().Esc();
   EXPECT_TRUE(Run());
@@ -312,13 +312,6 @@ TEST_F(PipeWireSelectorScreen, ResultLines) {
   }
 }
 
-bool operator==(const WireSelection& a, const WireSelection& b) {
-  return a.material == b.material && a.conductor_count == b.conductor_count &&
-         a.run_length == b.run_length && a.thw_shown == b.thw_shown && a.thw_size == b.thw_size &&
-         a.thw_conduit == b.thw_conduit && a.thhn_shown == b.thhn_shown &&
-         a.thhn_size == b.thhn_size && a.thhn_conduit == b.thhn_conduit;
-}
-
 TEST_F(PipeWireSelectorScreen, HandOverRecordHoldsTheShownResult) {
   struct Case {
     Answers answers;
@@ -390,10 +383,10 @@ TEST_F(PipeWireSelectorScreen, EnterStartsAFreshCalculation) {
 
 TEST_F(PipeWireSelectorScreen, ReceiverDecidesWhatFollowsTheHandOver) {
   struct Case {
-    AfterHandOver after;
+    NextStep after;
     bool returns;
   };
-  for (const Case c : {Case{AfterHandOver::kLeave, true}, Case{AfterHandOver::kNextCalculation, false}}) {
+  for (const Case c : {Case{NextStep::kMainMenu, true}, Case{NextStep::kAnotherCalculation, false}}) {
     head.keyboard() = ScriptedKeyboard();
     TypeCalculation({});
     keys().Extended(key::kCtrlEnd);
@@ -422,9 +415,9 @@ TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuKeepsTheResultOnCtrlEnd) {
 }
 
 TEST(PipeWireSizing, WorkedExampleSizes) {
-  WireRequest r;
+  pipe_wire::WireRequest r;
   r.percent = 3, r.amps = 100, r.volts = 480, r.length = 200, r.circuit = 2, r.temperature = 2;
-  const WireSizing s = SizeWires(r);
+  const pipe_wire::WireSizing s = pipe_wire::SizeWires(r);
   EXPECT_EQ(s.thw.size, "3");
   EXPECT_EQ(s.thw.size_index, 7);
   EXPECT_EQ(s.thw.conduit, "1 1/4");
@@ -445,14 +438,14 @@ TEST(PipeWireSizing, ConduitLookUp) {
       {3.94f, 2, 10}, {4.0f, 2, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ConduitPosition(c.area, c.conductors), c.position) << c.area << " n " << c.conductors;
+    EXPECT_EQ(pipe_wire::ConduitPosition(c.area, c.conductors), c.position) << c.area << " n " << c.conductors;
   }
 }
 
 TEST(PipeWireSizing, TemperatureTextsAreTwentyOneCharacters) {
-  for (int row = 1; row <= 10; ++row) EXPECT_EQ(TemperatureText(row).size(), 21u) << row;
-  EXPECT_EQ(TemperatureText(1), "21-25\xF8" "C       70-77\xF8" "F");
-  EXPECT_EQ(TemperatureText(10), "71-80\xF8" "C     160-176\xF8" "F");
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(pipe_wire::TemperatureText(row).size(), 21u) << row;
+  EXPECT_EQ(pipe_wire::TemperatureText(1), "21-25\xF8" "C       70-77\xF8" "F");
+  EXPECT_EQ(pipe_wire::TemperatureText(10), "71-80\xF8" "C     160-176\xF8" "F");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using testing::AppTest;
 class ScreenPrimitives : public AppTest {};
 
 TEST_F(ScreenPrimitives, FullScreenFrameWithDividersGivesTheBandLayout) {
-  DrawFrame(app, 1, 1, 25, 80, 7, 1, 1);
+  DrawFrame(app, kWholeScreen, {7, 1}, Dividers::kTitleAndStatus);
   EXPECT_EQ(Text(1, 1, 80), "╔" + testing::Repeat("═", 78) + "╗");
   EXPECT_EQ(Text(3, 1, 1), "╠");
   EXPECT_EQ(Text(3, 80, 1), "╣");
@@ -27,7 +27,7 @@ TEST_F(ScreenPrimitives, FullScreenFrameWithDividersGivesTheBandLayout) {
 }
 
 TEST_F(ScreenPrimitives, FrameWithoutDividersLeavesPlainSides) {
-  DrawFrame(app, 12, 21, 20, 58, 7, 0, 0);
+  DrawFrame(app, {12, 21, 20, 58});
   EXPECT_EQ(Text(14, 21, 1), "║");
   EXPECT_EQ(Text(18, 21, 1), "║");
   EXPECT_EQ(Text(14, 22, 1), " ");
@@ -49,7 +49,7 @@ TEST_F(ScreenPrimitives, CenterTextRoundsTheStartColumnDown) {
   };
   for (const Case& c : cases) {
     app.screen().Clear();
-    CenterText(app, 24, 2, 79, 15, 1, c.text);
+    CenterText(app, 24, {15, 1}, c.text);
     EXPECT_EQ(Text(24, c.column, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(Text(24, c.column - 1, 1), " ") << c.text;
     EXPECT_EQ(AttrAt(24, c.column), 0x1F);
@@ -57,25 +57,25 @@ TEST_F(ScreenPrimitives, CenterTextRoundsTheStartColumnDown) {
   }
 }
 
-TEST_F(ScreenPrimitives, ClearBandsBlanksOnlyBandsFlaggedOne) {
+TEST_F(ScreenPrimitives, ClearBandsBlanksOnlyTheChosenBands) {
   struct Case {
-    int title, body, status;
+    Bands bands;
     bool row2, row10, row24;
   };
   const Case cases[] = {
-      {1, 0, 1, true, false, true},
-      {0, 1, 0, false, true, false},
-      {2, 2, 2, false, false, false},
-      {1, 1, 1, true, true, true},
+      {{.title = true, .status = true}, true, false, true},
+      {kBodyBand, false, true, false},
+      {kStatusBand, false, false, true},
+      {kAllBands, true, true, true},
   };
   for (const Case& c : cases) {
     screen().SetColours(7, 0);
     screen().Clear();
     screen().SetColours(7, 0);
-    DrawFrame(app, 1, 1, 25, 80, 7, 0, 1);
-    for (int row : {2, 4, 10, 22, 24}) PrintAt(app, row, 2, std::string(78, 'x'));
+    DrawFrame(app, kWholeScreen, {7, 0}, Dividers::kTitleAndStatus);
+    for (int row : {2, 4, 10, 22, 24}) PrintAt(app, {row, 2}, std::string(78, 'x'));
     screen().SetColours(7, 1);
-    ClearBands(app, c.title, c.body, c.status);
+    ClearBands(app, c.bands);
     EXPECT_EQ(Text(2, 2, 78) == std::string(78, ' '), c.row2);
     EXPECT_EQ(Text(10, 2, 78) == std::string(78, ' '), c.row10);
     EXPECT_EQ(Text(22, 2, 78) == std::string(78, ' '), c.row10);
@@ -86,9 +86,9 @@ TEST_F(ScreenPrimitives, ClearBandsBlanksOnlyBandsFlaggedOne) {
 }
 
 TEST_F(ScreenPrimitives, ClearBlockUsesTheCurrentColours) {
-  PrintAt(app, 5, 1, std::string(80, 'x'));
+  PrintAt(app, {5, 1}, std::string(80, 'x'));
   screen().SetColours(0, 3);
-  ClearBlock(app, 5, 5, 10, 12);
+  ClearBlock(app, {5, 10, 5, 12});
   EXPECT_EQ(Text(5, 9, 5), "x   x");
   EXPECT_EQ(AttrAt(5, 10), 0x30);
 }

@@ -12,8 +12,9 @@ class Windows : public AppTest {};
 TEST_F(Windows, OpenCoversAndCloseRestoresTheCellsBeneath) {
   for (int row = 1; row <= 25; ++row) testing::AppTest::screen().Put(row, 30, static_cast<std::uint8_t>('A' + row % 26), 0x1E);
   const std::string before = screen().ToString();
-  for (int effect : {0, 1}) {
-    OpenWindow(app, 5, 23, 7, 34, WindowAttr(15, 0), 4, 0, effect);
+  for (WindowEffect effect : {WindowEffect::kAtOnce, WindowEffect::kGrow}) {
+    OpenWindow(app, {.at = {5, 23}, .height = 7, .width = 34, .attr = WindowAttr(15, 0),
+                     .frame = WindowFrame::kDoubleTop, .effect = effect});
     EXPECT_EQ(Text(5, 23, 34), "╒" + testing::Repeat("═", 32) + "╕");
     EXPECT_EQ(Text(8, 23, 34), "│" + std::string(32, ' ') + "│");
     EXPECT_EQ(Text(11, 23, 34), "╘" + testing::Repeat("═", 32) + "╛");
@@ -38,10 +39,10 @@ TEST_F(Windows, LimitsStopWithTheirMessages) {
         }
       },
       FatalStop);
-  OpenWindow(app, 1, 1, 3, 3, 7, 0, 0, 0);
-  OpenWindow(app, 5, 5, 3, 3, 7, 0, 0, 0);
+  OpenWindow(app, {.at = {1, 1}, .height = 3, .width = 3});
+  OpenWindow(app, {.at = {5, 5}, .height = 3, .width = 3});
   try {
-    OpenWindow(app, 9, 9, 3, 3, 7, 0, 0, 0);
+    OpenWindow(app, {.at = {9, 9}, .height = 3, .width = 3});
     FAIL() << "a third window opened";
   } catch (const FatalStop& stop) {
     EXPECT_STREQ(stop.what(), "Too many windows.");
@@ -65,12 +66,11 @@ TEST_F(Windows, AttributeFunctions) {
 TEST_F(Windows, SaveAndRestoreARectangle) {
   screen().Locate(3, 3);
   screen().Print("hello");
-  CellStore store;
-  SaveRect(app, 3, 3, 1, 5, store);
+  const CellStore store = SaveRect(app, {3, 3, 3, 7});
   ASSERT_EQ(store.size(), 5u);
   screen().Locate(3, 3);
   screen().Print("xxxxx");
-  RestoreRect(app, 3, 3, 1, 5, store);
+  RestoreRect(app, {3, 3, 3, 7}, store);
   EXPECT_EQ(Text(3, 3, 5), "hello");
 }
 
@@ -78,8 +78,8 @@ TEST_F(Windows, PutTextWritesWithoutMovingTheCursorAndRecolourChangesOnlyOneAttr
   screen().SetColours(7, 0);
   screen().Clear();
   screen().Locate(2, 2);
-  PutText(app, 10, 10, 0x4E, "abc");
-  PutTextDown(app, 12, 40, 0x4E, "xyz");
+  PutText(app, {10, 10}, 0x4E, "abc");
+  PutTextDown(app, {12, 40}, 0x4E, "xyz");
   EXPECT_EQ(Text(10, 10, 3), "abc");
   EXPECT_EQ(Text(14, 40, 1), "z");
   EXPECT_EQ(screen().Row(), 2);
