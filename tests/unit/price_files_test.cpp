@@ -12,6 +12,11 @@
 
 #include "support/temp_dir.h"
 
+using tv::testing::Exists;
+using tv::testing::FileBytes;
+using tv::testing::FileText;
+using tv::testing::WriteFile;
+
 namespace tv::cost {
 namespace {
 

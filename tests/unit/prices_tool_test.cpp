@@ -14,6 +14,11 @@
 #include "cost/price_check.h"
 #include "support/temp_dir.h"
 
+using tv::testing::Exists;
+using tv::testing::FileBytes;
+using tv::testing::FileText;
+using tv::testing::WriteFile;
+
 namespace tv::cost {
 namespace {
 
