@@ -111,9 +111,11 @@ TEST_F(MainMenuScreen, BarMovesWithWrapAroundAndRefusesOtherKeys) {
 }
 
 TEST_F(MainMenuScreen, ReturningFromAnItemRepaintsTheMenuWithTheBarOnItemOne) {
-  // Setup (item 8) returns at once while it is not built.
+  // Setup (item 8) is left by its last item, "Quit to Main Menu", which Up
+  // reaches from the first.
   for (int i = 1; i < 8; ++i) keys().Extended(key::kDown);
   keys().Enter();
+  keys().Extended(key::kUp).Enter();
   screen().Put(20, 40, 'X', 0x4F);  // anything left behind is painted over
   EXPECT_FALSE(testing::RunsToReturn([&] { MainMenu(app); }));
   EXPECT_EQ(BarRow(), 9);
