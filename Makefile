@@ -3,7 +3,9 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test bench deps clean
+PREFIX     ?= /usr/local
+
+.PHONY: all run test bench fuzz deps clean install package
 
 all:
 	@scripts/check-deps.sh run
@@ -20,6 +22,23 @@ test:
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# DESTDIR, when set, is honoured by cmake --install.
+install: all
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of a release build installed under /usr.
+package:
+	@scripts/check-deps.sh package
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack -G DEB >/dev/null && ls -1 *.deb
+	@cp build-package/*.deb .
+
+# libFuzzer targets for a fixed time each, then a long key fuzzer run.
+fuzz:
+	@scripts/check-deps.sh test
+	@scripts/fuzz.sh
+
 bench:
 	@scripts/check-deps.sh bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DTARNVELD_BENCH=ON >/dev/null
@@ -30,4 +49,4 @@ deps:
 	@scripts/check-deps.sh test
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-package build-fuzz

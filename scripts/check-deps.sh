@@ -5,6 +5,7 @@
 #   check-deps.sh run     the program alone (make, make run)
 #   check-deps.sh test    the program and every test (make test)
 #   check-deps.sh bench   the program and the benchmarks (make bench)
+#   check-deps.sh package the Debian package (make package)
 set -u
 what="${1:-run}"
 missing=()
@@ -21,8 +22,12 @@ case "$what" in
     need_cmd tmux tmux
     ;;
   bench) need_file /usr/include/benchmark/benchmark.h libbenchmark-dev ;;
+  package)
+    need_cmd dpkg-shlibdeps dpkg-dev
+    need_cmd gzip gzip
+    ;;
   run) ;;
-  *) echo "check-deps.sh: unknown build '$what' (run, test or bench)" >&2; exit 2 ;;
+  *) echo "check-deps.sh: unknown build '$what' (run, test, bench or package)" >&2; exit 2 ;;
 esac
 
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -2,16 +2,22 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <optional>
 
 #include "platform/console.h"
 #include "platform/terminal_backend.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_size.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 #include "ui/app.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // --help and --version answer without touching the terminal.
+  if (const auto status = tv::AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, std::cout, std::cerr)) {
+    return *status;
+  }
   std::setlocale(LC_ALL, "");
   // Refuse before curses touches the terminal, so a refusal leaves it as it was.
   if (const auto problem = tv::CheckStartupTerminal()) {

@@ -14,11 +14,6 @@ namespace {
 constexpr char kRuleChar = char(196);
 constexpr int kRuleWidth = 74;
 
-std::string Trimmed(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
-
 // The running total of a section; an item joins it only with a price that
 // can be shown and keeps the total finite, so no line or total ever shows an
 // infinity.
@@ -58,7 +53,7 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
 
   if (const auto conduit = cost::FindConduitPrice(pass.conduit, conduit_type)) {
     if (const auto extended = section.Extend(length, conduit->price)) {
-      const std::string text = Trimmed(conduit->size.Whole()) + "\" " + Trimmed(conduit->type.Whole()) + " Conduit";
+      const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
       out.lines.push_back(
           FormatMask(kConduitMask, {double(length), "Ft.", text, double(conduit->price), double(*extended)}));
     }
@@ -74,7 +69,7 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
     const auto record = cost::FindFittingPrice(pass.conduit, conduit_type, fitting.word);
     if (!record) continue;
     if (const auto extended = section.Extend(fitting.quantity, record->price)) {
-      const std::string text = std::string(pass.conduit) + "\" " + Trimmed(record->description.Whole());
+      const std::string text = std::string(pass.conduit) + "\" " + std::string(record->description.Trimmed());
       out.lines.push_back(FormatMask(
           kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
     }

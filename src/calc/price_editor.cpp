@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cost/price_files.h"
+#include "format/number_parse.h"
 #include "format/number_text.h"
 #include "platform/files.h"
 #include "ui/keys.h"
@@ -19,7 +20,6 @@ namespace tv {
 namespace {
 
 using price_editor::RecordDescription;
-using price_editor::TypedPrice;
 
 constexpr std::string_view kTitle = "MODIFY COSTCOMP DATABASE FILES";
 constexpr std::string_view kStatus = "Press ARROW keys To Move Selection Bar          ENTER To Select";
@@ -165,7 +165,7 @@ class RecordWalk {
   // The price is on the disk before the next record is shown. On the last
   // record the typed text stays, so more digits extend it.
   void Accept() {
-    const float value = TypedPrice(typed_);
+    const float value = ParseLeadingNumber(typed_);
     if (value > 0 && record_) {
       if (!file_.WritePrice(r_, value)) {
         app_.con.speaker().Bell();

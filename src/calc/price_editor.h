@@ -18,10 +18,6 @@ namespace price_editor {
 // "3/4 E.M.T. Connector ").
 std::string RecordDescription(const cost::PriceFileLayout& layout, cost::Bytes record);
 
-// The number formed by the longest leading part of the typed text that reads
-// as one: "" "." and "0" give 0, "1.2.3" gives 1.2.
-float TypedPrice(std::string_view typed);
-
 }  // namespace price_editor
 
 // Runs the file menu until "Quit to Main Menu" is chosen.

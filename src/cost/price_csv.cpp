@@ -175,7 +175,7 @@ std::string HeaderText(const PriceFileLayout& layout) {
 
 // The field's bytes in code page 437, padding blanks dropped, or a reason.
 std::optional<std::string> FieldBytes(std::string_view utf8, const TextFieldLayout& field, std::string& reason) {
-  while (!utf8.empty() && utf8.back() == ' ') utf8.remove_suffix(1);
+  utf8 = WithoutPadding(utf8);
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
@@ -241,8 +241,7 @@ std::optional<std::string> ExportCsv(Bytes file, const PriceFileLayout& layout,
   for (std::size_t k = 1; k <= count; ++k) {
     const Bytes record = RecordBytes(file, layout, k);
     for (const auto& field : layout.TextFields()) {
-      std::string_view text = FieldText(record, field);
-      while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+      const std::string_view text = WithoutPadding(FieldText(record, field));
       std::string utf8;
       for (char c : text) {
         const auto code = static_cast<std::uint8_t>(c);

@@ -13,11 +13,6 @@ namespace tv::cost {
 
 namespace {
 
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 template <typename Record>
 std::optional<Record> Search(const PriceQuery& query) {
   const auto file = ReadPriceFile(Record::kLayout);
@@ -47,7 +42,7 @@ PriceQuery FittingQuery(std::string_view size, std::string_view type, std::strin
 
 bool Matches(Bytes record, const PriceFileLayout& layout, const PriceQuery& query) {
   const auto fields = layout.TextFields();
-  if (TrimRight(FieldText(record, fields[0])) != TrimRight(query.size)) return false;
+  if (WithoutPadding(FieldText(record, fields[0])) != WithoutPadding(query.size)) return false;
   for (const auto& need : query.needs) {
     if (FieldText(record, fields[need.field]).find(need.word) == std::string_view::npos) return false;
   }

@@ -42,6 +42,12 @@ inline constexpr PriceFileLayout kFittingsFile = {
 inline constexpr std::array<const PriceFileLayout*, 3> kPriceFiles = {&kWireFile, &kConduitFile,
                                                                       &kFittingsFile};
 
+// A text without the padding blanks on its right.
+constexpr std::string_view WithoutPadding(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 // A fixed text field exactly as stored.
 template <std::size_t N>
 struct TextField {
@@ -56,11 +62,7 @@ struct TextField {
   }
   std::string_view Whole() const { return {bytes.data(), N}; }
   // Without the padding blanks on the right.
-  std::string_view Trimmed() const {
-    std::string_view s = Whole();
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-  }
+  std::string_view Trimmed() const { return WithoutPadding(Whole()); }
   friend bool operator==(const TextField&, const TextField&) = default;
 };
 

@@ -69,7 +69,10 @@ std::string PlainForm(const Decimal& d) {
 
 // Infinities and NaNs never come out of a sound calculation, but a division
 // by zero must still print something readable rather than garbage.
-std::string NotFiniteText(double value) {
+NonFiniteObserver non_finite_observer = nullptr;
+
+std::string NotFiniteText(double value, std::string_view where) {
+  if (non_finite_observer != nullptr) non_finite_observer(where);
   if (std::isnan(value)) return "NAN";
   return value < 0 ? "-INF" : "INF";
 }
@@ -116,7 +119,7 @@ bool ReadNumberField(std::string_view mask, std::size_t& i, NumberField& field) 
 }
 
 std::string FormatNumber(const NumberField& f, double value) {
-  if (!std::isfinite(value)) return "%" + NotFiniteText(value);
+  if (!std::isfinite(value)) return "%" + NotFiniteText(value, "a mask");
 
   // The exact binary value rounded to the field's decimals; the sign comes
   // from the rounded value, so a tiny negative prints as zero, not "-0.00".
@@ -157,6 +160,8 @@ std::string FormatText(std::size_t width, std::string_view text) {
 
 }  // namespace
 
+void SetNonFiniteObserver(NonFiniteObserver observer) { non_finite_observer = observer; }
+
 long RoundHalfEven(double value) {
   if (std::isnan(value)) return 0;
   double below = std::floor(value);
@@ -171,7 +176,7 @@ long RoundHalfEven(double value) {
 }
 
 std::string NumberText(float value) {
-  if (!std::isfinite(value)) return (value < 0 ? "" : " ") + NotFiniteText(value) + " ";
+  if (!std::isfinite(value)) return (value < 0 ? "" : " ") + NotFiniteText(value, "NumberText") + " ";
   const std::string sign = value < 0 ? "-" : " ";
   if (value == 0) return " 0 ";
   Decimal d = ShortestDecimal(std::fabs(value));

@@ -33,4 +33,10 @@ using MaskValue = std::variant<double, std::string_view>;
 // and values beyond the last field are ignored.
 std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> values);
 
+// Diagnostics for the key fuzzer: called whenever a non-finite value reaches
+// NumberText or a mask, which no sound calculation lets happen. The program
+// itself installs none; pass nullptr to remove it.
+using NonFiniteObserver = void (*)(std::string_view where);
+void SetNonFiniteObserver(NonFiniteObserver observer);
+
 }  // namespace tv

@@ -24,6 +24,8 @@ class Console {
     return keyboard_.Read();
   }
   void Pause(int milliseconds) { display_.Pause(screen_, milliseconds); }
+  // True when the user has typed ahead: a key press is there to be read.
+  bool KeyWaiting() { return keyboard_.KeyWaiting(); }
 
  private:
   Screen screen_;

@@ -1,26 +1,98 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <strings.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace tv {
 
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+constexpr int kTempAttempts = 100;
+
+WriteResult Failure(int error) { return WriteResult{std::strerror(error)}; }
+
+// Where a name's content really lives: the end of its chain of symbolic links.
+struct Destination {
+  std::string path;
+  bool exists = false;
+  mode_t mode = 0;
+  int error = 0;
+};
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A relative link text counts from the folder holding the link.
+Destination FollowLinks(std::string path) {
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return Destination{path, false, 0, 0};
+      return Destination{path, false, 0, errno};
+    }
+    if (!S_ISLNK(st.st_mode)) return Destination{path, true, st.st_mode, 0};
+    std::vector<char> text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = readlink(path.c_str(), text.data(), text.size());
+    if (n < 0) return Destination{path, false, 0, errno};
+    if (n == 0) return Destination{path, false, 0, ENOENT};
+    if (static_cast<std::size_t>(n) >= text.size()) return Destination{path, false, 0, ENAMETOOLONG};
+    const std::string target(text.data(), static_cast<std::size_t>(n));
+    path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+  }
+  return Destination{path, false, 0, ELOOP};
+}
+
+int WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t n = write(fd, content.data(), content.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    content.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+// Makes the rename itself survive a power cut; a folder that cannot be synced
+// (some file systems refuse) does not make the write a failure.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
 std::optional<std::string> ResolveFileName(const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  if (access(name.c_str(), F_OK) == 0) return name;
+  struct stat st;
+  if (lstat(name.c_str(), &st) == 0) return name;
   DIR* dir = opendir(".");
   if (dir == nullptr) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* entry = readdir(dir)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = entry->d_name;
-      break;
-    }
+    if (strcasecmp(entry->d_name, name.c_str()) == 0 && (!found || *found > entry->d_name)) found = entry->d_name;
   }
   closedir(dir);
   return found;
@@ -46,18 +118,38 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
   return text.str();
 }
 
-bool ReplaceFile(const std::string& name, const std::string& content) {
-  if (name.empty() || name.find('/') != std::string::npos) return false;
-  const std::string target = ResolveFileName(name).value_or(name);
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+WriteResult ReplaceFile(const std::string& name, std::string_view content) {
+  if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);
+  const Destination dest = FollowLinks(ResolveFileName(name).value_or(name));
+  if (dest.error != 0) return Failure(dest.error);
+  if (dest.exists && S_ISDIR(dest.mode)) return Failure(EISDIR);
+  if (dest.exists && !S_ISREG(dest.mode)) return WriteResult{"Not a regular file"};
+  // A write-protected file stays as it is, as it would with writing in place.
+  if (dest.exists && access(dest.path.c_str(), W_OK) != 0) return Failure(errno);
+
+  const std::string folder = FolderOf(dest.path);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < kTempAttempts; ++attempt) {
+    // A leftover from a run that was killed mid-write is not ours to remove.
+    temp = folder + "/." + BaseOf(dest.path) + ".new" + (attempt == 0 ? "" : std::to_string(attempt));
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return Failure(errno);
+  }
+  if (fd < 0) return Failure(EEXIST);
+
+  int error = 0;
+  if (dest.exists && fchmod(fd, dest.mode & 07777) != 0) error = errno;
+  if (error == 0) error = WriteAll(fd, content);
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temp.c_str(), dest.path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(temp.c_str());
+    return Failure(error);
+  }
+  SyncFolder(folder);
+  return WriteResult{};
 }
 
 }  // namespace tv

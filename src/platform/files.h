@@ -4,11 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tv {
 
-// The name of the directory entry that matches `name` ignoring case (the
-// exact name is preferred), or nullopt when none does.
+// The name of the entry of the current directory that matches `name` ignoring
+// case: the exact name when it exists (a dangling link counts), otherwise the
+// first match in byte order, so the choice never depends on the directory's
+// order. Nullopt when nothing matches, and for an empty name or one with a '/'.
 std::optional<std::string> ResolveFileName(const std::string& name);
 
 // True when a file of that name (any case) can be opened for reading.
@@ -17,9 +20,23 @@ bool CanOpenForReading(const std::string& name);
 // The whole content of a text file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
 
-// Replaces the file's content (creating it if needed, under the case-matched
-// name when one exists). Writes to a temporary file first and renames it, so a
-// failed write never leaves half a file. False when the write failed.
-bool ReplaceFile(const std::string& name, const std::string& content);
+// How a write ended: `reason` is empty when the file was written, otherwise it
+// is the system's reason it could not be ("Is a directory", "No space left on
+// device").
+struct WriteResult {
+  std::string reason;
+  bool ok() const { return reason.empty(); }
+};
+
+// Gives the file `name` in the current directory the content `content`,
+// creating it when absent. The existing name is kept whatever its letter case,
+// so no second file appears; a symbolic link is kept and the file it points to
+// is replaced. The content goes to a new file beside the old one, which is then
+// renamed over it, so a failure at any point leaves the old file whole (and no
+// new file behind). The replaced file keeps its permissions, and one that may
+// not be written is refused. Anything but a
+// regular file at the end of the name (a directory, a device, a FIFO) is left
+// alone and refused.
+WriteResult ReplaceFile(const std::string& name, std::string_view content);
 
 }  // namespace tv

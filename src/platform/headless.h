@@ -21,6 +21,8 @@ struct ScriptExhausted : std::runtime_error {
 class ScriptedKeyboard final : public Keyboard {
  public:
   KeyPress Read() override;
+  // Every key still in the script counts as typed ahead.
+  bool KeyWaiting() override { return !keys_.empty(); }
   void Push(KeyPress key) { keys_.push_back(key); }
   bool Empty() const { return keys_.empty(); }
   std::size_t Remaining() const { return keys_.size(); }

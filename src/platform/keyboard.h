@@ -43,6 +43,10 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Blocks until a key press is there.
   virtual KeyPress Read() = 0;
+  // True when a key press is already there, so Read would not block. Takes
+  // nothing: the same key press is still there for Read. A keyboard that
+  // cannot look ahead says none is.
+  virtual bool KeyWaiting() { return false; }
 };
 
 }  // namespace tv

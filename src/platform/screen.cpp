@@ -17,6 +17,7 @@ void Screen::SetColours(int fg, int bg) {
 }
 
 void Screen::Locate(int row, int col) {
+  if (row < 1 || row > kRows || col < 1 || col > kCols) ++off_screen_;
   row_ = std::clamp(row, 1, kRows);
   col_ = std::clamp(col, 1, kCols);
 }
@@ -44,7 +45,10 @@ void Screen::Clear() {
 }
 
 void Screen::Put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
-  if (row < 1 || row > kRows || col < 1 || col > kCols) return;
+  if (row < 1 || row > kRows || col < 1 || col > kCols) {
+    ++off_screen_;
+    return;
+  }
   Cell& cell = cells_[row - 1][col - 1];
   if (cell.ch == ch && cell.attr == attr) return;
   cell = Cell{ch, attr};

@@ -62,6 +62,10 @@ class Screen {
   // The whole screen as 25 lines of UTF-8 text, each ended by '\n'.
   std::string ToString() const;
 
+  // Places and writes outside the 25 x 80 cells asked for so far (clamped or
+  // dropped). No screen of the program asks for one; the key fuzzer checks.
+  long OffScreenRequests() const { return off_screen_; }
+
   // Change tracking for display backends: rows touched since the last Clean.
   bool RowDirty(int row) const { return dirty_[row - 1]; }
   void MarkAllDirty() { dirty_.set(); }
@@ -75,6 +79,7 @@ class Screen {
   int row_ = 1;
   int col_ = 1;
   bool cursor_visible_ = true;
+  long off_screen_ = 0;
 };
 
 }  // namespace tv

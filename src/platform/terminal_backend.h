@@ -23,6 +23,7 @@ class TerminalKeyboard final : public Keyboard {
  public:
   explicit TerminalKeyboard(TerminalSession& session) : session_(session) {}
   KeyPress Read() override { return session_.ReadKey(); }
+  bool KeyWaiting() override { return session_.KeyWaiting(); }
 
  private:
   TerminalSession& session_;

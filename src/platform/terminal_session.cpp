@@ -184,7 +184,33 @@ void TerminalSession::Pause(Screen& screen, int milliseconds) {
   }
 }
 
+bool TerminalSession::KeyWaiting() {
+  ServiceSignals();
+  while (!waiting_) {
+    const TerminalInput input = TakeInput(keys_);
+    switch (input.kind) {
+      case TerminalInput::kKey:
+        // As in ReadKey: keys typed while the screen cannot be shown are dropped.
+        if (!too_small_) waiting_ = input.key;
+        continue;
+      case TerminalInput::kResize:
+        AfterResize();
+        continue;
+      case TerminalInput::kIgnored:
+        continue;
+      case TerminalInput::kNothing:
+        return false;
+    }
+  }
+  return true;
+}
+
 KeyPress TerminalSession::ReadKey() {
+  if (waiting_) {
+    const KeyPress key = *waiting_;
+    waiting_.reset();
+    return key;
+  }
   // Standard input at end of file polls as ready forever with nothing to
   // read; a terminal that went away must end the program, not spin.
   int ready_but_empty = 0;

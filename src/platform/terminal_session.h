@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/keyboard.h"
 #include "platform/terminal_keys.h"
@@ -33,6 +34,9 @@ class TerminalSession {
   // Blocks until a key press arrives. SIGINT, SIGTERM and SIGHUP end the
   // program from here, with the terminal restored, with status 128 + signal.
   KeyPress ReadKey();
+  // True when a key press has arrived and not been read, without waiting.
+  // ReadKey returns that key press next.
+  bool KeyWaiting();
   // Tones and the bell ring the terminal bell once at the next update, so a
   // tune of several tones is one bell and never holds up a key.
   void RequestBell() { bell_pending_ = true; }
@@ -59,6 +63,7 @@ class TerminalSession {
   struct screen* curses_ = nullptr;
   std::unique_ptr<TerminalPainter> painter_;
   KeyCodes keys_;
+  std::optional<KeyPress> waiting_;  // taken from curses by KeyWaiting, not read yet
   Screen* model_ = nullptr;
   bool unicode_ = false;
   bool has_bell_ = false;

@@ -11,7 +11,6 @@ namespace tv {
 
 namespace {
 
-constexpr const char* kTitle = "  TARNVELD ELECTRICAL CALCULATOR  ";
 constexpr const char* kStatus = "Press ARROW keys To Move Selection Bar          ENTER To Select";
 
 struct MainMenuEntry {
@@ -33,7 +32,7 @@ constexpr MainMenuEntry kMainMenuEntries[] = {
 };
 
 int PaintAndChoose(App& app) {
-  PaintFullScreen(app, kTitle);
+  PaintFullScreen(app, kMainMenuTitle);
   CenterText(app, 24, app.pair, kStatus);
   std::vector<std::string_view> labels;
   for (const MainMenuEntry& entry : kMainMenuEntries) labels.push_back(entry.label);

@@ -1,9 +1,12 @@
+// The setup menu: the colour set-up and the price editor.
 #pragma once
 
 #include "ui/app.h"
 
 namespace tv {
 
+// Drawn over the main menu, which stays visible around it; returns when the
+// user picks "Quit to Main Menu" (or quits the price editor).
 void SetupMenu(App& app);
 
 }  // namespace tv

@@ -8,6 +8,8 @@
 namespace tv {
 
 inline constexpr const char* kSettingsFile = "tarnveld.ini";
+// The main menu's title on row 2, which the colour set-up repaints as well.
+inline constexpr const char* kMainMenuTitle = "  TARNVELD ELECTRICAL CALCULATOR  ";
 
 // True when a file of that name can be opened for reading.
 bool FileExists(const std::string& name);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
+#include "format/number_parse.h"
 #include "format/number_text.h"
 #include "ui/cells.h"
 #include "ui/keys.h"
@@ -16,25 +16,6 @@ namespace {
 
 constexpr int kFullFieldHertz = 1000;
 constexpr double kFullFieldTicks = 1.5;
-
-// The number formed by the longest leading part of the text that reads as one:
-// an optional "-", digits, an optional point and more digits. "1.2.3" is 1.2;
-// "", "-" and "." are 0. Parsed without regard to the locale.
-float LeadingNumber(const std::string& text) {
-  std::size_t end = 0;
-  if (end < text.size() && text[end] == '-') ++end;
-  std::size_t digits = 0;
-  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end, ++digits;
-  if (end < text.size() && text[end] == '.') {
-    ++end;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end, ++digits;
-  }
-  if (digits == 0) return 0.0f;
-  float value = 0.0f;
-  const auto result = std::from_chars(text.data(), text.data() + end, value);
-  if (result.ec != std::errc()) return 0.0f;  // beyond the range of a real
-  return value;
-}
 
 enum class FieldKind { kNumber, kText };
 
@@ -108,7 +89,7 @@ float InputNumber(App& app, const Field& field) { return InputNumber(app, field,
 
 float InputNumber(App& app, const Field& field, Colours colours) {
   int start = 0;
-  const float value = LeadingNumber(RunField(app, field, colours, FieldKind::kNumber, start));
+  const float value = ParseLeadingNumber(RunField(app, field, colours, FieldKind::kNumber, start));
   if (value != 0) {
     app.screen().Locate(field.at.row, start);
     app.screen().ShowCursor(false);

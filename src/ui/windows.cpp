@@ -47,11 +47,13 @@ void OpenWindow(App& app, const WindowOptions& options) {
   Screen& s = app.screen();
   if (options.effect == WindowEffect::kGrow && height > 2 && width > 2) {
     // Grow from the centre: one row at top and bottom and a few columns at
-    // each side per step, until full size.
+    // each side per step, until full size. A key typed ahead ends the effect
+    // at once, so the effect never holds up typing.
     const int step_cols = std::min(width / height + 1, 4);
     Rect grown{top + (height - 1) / 2, left + (width - 1) / 2, top + height / 2, left + width / 2};
-    while (grown.top > area.top || grown.bottom < area.bottom || grown.left > area.left ||
-           grown.right < area.right) {
+    while ((grown.top > area.top || grown.bottom < area.bottom || grown.left > area.left ||
+            grown.right < area.right) &&
+           !app.con.KeyWaiting()) {
       grown.top = std::max(area.top, grown.top - 1);
       grown.bottom = std::min(area.bottom, grown.bottom + 1);
       grown.left = std::max(area.left, grown.left - step_cols);

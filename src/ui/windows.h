@@ -20,7 +20,7 @@ inline constexpr int kMaxWindows = 2;
 
 enum class WindowEffect {
   kAtOnce,
-  kGrow,  // grows from its centre, with a short pause per step
+  kGrow,  // grows from its centre, with a short pause per step; at once when a key is waiting
 };
 
 struct WindowOptions {

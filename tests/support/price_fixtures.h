@@ -1,13 +1,20 @@
-// Price records made in a test, from the record layouts (whose bytes the
-// price file tests pin down literally).
+// Price files made in a test: records from the record layouts (whose bytes
+// the price file tests pin down literally), written into the test's own
+// scratch directory and read back byte for byte.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cost/price_records.h"
+#include "support/scratch_directory.h"
 
 namespace tv::testing {
 
@@ -39,5 +46,35 @@ inline RecordBytes Records(std::initializer_list<RecordBytes> records) {
   for (const RecordBytes& r : records) out.insert(out.end(), r.begin(), r.end());
   return out;
 }
+
+inline void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+inline void WriteFile(const std::string& name, const std::string& text) { ScratchDirectory::Write(name, text); }
+inline std::vector<std::uint8_t> FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+inline std::string FileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+inline bool Exists(const std::string& name) { return std::filesystem::exists(name); }
+
+// The names in the scratch directory, sorted.
+inline std::vector<std::string> Names(const ScratchDirectory& dir) {
+  std::vector<std::string> names;
+  std::istringstream listing(dir.Listing());
+  for (std::string name; std::getline(listing, name);) names.push_back(name);
+  return names;
+}
+
+// A test in a scratch directory of its own.
+class ScratchDirTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Names() const { return testing::Names(dir_); }
+  ScratchDirectory dir_;
+};
 
 }  // namespace tv::testing

@@ -12,7 +12,6 @@
 
 #include "support/app_fixture.h"
 #include "support/price_fixtures.h"
-#include "support/temp_dir.h"
 
 namespace tv {
 namespace {
@@ -64,7 +63,7 @@ class CostComparatorScreen : public testing::AppTest {
     return step;
   }
 
-  testing::ScopedTempDir dir;
+  testing::ScratchDirectory dir;
 };
 
 // ---- the price file check ----------------------------------------------------
@@ -182,7 +181,7 @@ TEST_F(CostComparatorScreen, TheConnectorQuestionIsLeftOutForGalvanized) {
 
 class PricePassTest : public ::testing::Test {
  protected:
-  testing::ScopedTempDir dir;
+  testing::ScratchDirectory dir;
 };
 
 TEST_F(PricePassTest, AMissingWireRecordLeavesTheWireOutOfLineAndTotal) {

@@ -111,16 +111,27 @@ TEST_F(MainMenuScreen, BarMovesWithWrapAroundAndRefusesOtherKeys) {
 }
 
 TEST_F(MainMenuScreen, ReturningFromAnItemRepaintsTheMenuWithTheBarOnItemOne) {
-  // Setup (item 8) is left by its last item, "Quit to Main Menu", which Up
-  // reaches from the first.
+  // Into Setup (item 8), whose menu is drawn over this one, and out by its
+  // "Quit to Main Menu" (Up wraps from its first item to its last). Had Setup
+  // returned at once, Up and ENTER would have quit the program here.
   for (int i = 1; i < 8; ++i) keys().Extended(key::kDown);
-  keys().Enter();
-  keys().Extended(key::kUp).Enter();
+  keys().Enter().Extended(key::kUp).Enter();
   screen().Put(20, 40, 'X', 0x4F);  // anything left behind is painted over
   EXPECT_FALSE(testing::RunsToReturn([&] { MainMenu(app); }));
   EXPECT_EQ(BarRow(), 9);
-  EXPECT_EQ(Text(7, 32, 9), "MAIN MENU");
+  EXPECT_EQ(Rows(4, 12),
+            "║                                                                              ║\n"
+            "║                                                                              ║\n"
+            "║            ╓───────────────────────────────────────────────╖                 ║\n"
+            "║            ║                 MAIN MENU                     ║                 ║\n"
+            "║            ╠═══════════════════════════════════════════════╣                 ║\n"
+            "║            ║  Box Fill and Sizing                          ║                 ║\n"
+            "║            ║  Conduit Selector                             ║                 ║\n"
+            "║            ║  General Calculations                         ║                 ║\n"
+            "║            ║  Lighting Calculations (Zonal Cavity Method)  ║                 ║\n")
+      << "the setup menu's box is gone";
   EXPECT_EQ(Text(20, 40, 1), " ");
+  EXPECT_TRUE(tones().empty());
 }
 
 TEST_F(MainMenuScreen, SettingsFileColoursTheMenu) {

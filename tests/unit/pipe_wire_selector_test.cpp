@@ -4,7 +4,7 @@
 
 #include "calc/calculators.h"
 #include "support/app_fixture.h"
-#include "support/temp_dir.h"
+#include "support/price_fixtures.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
@@ -409,7 +409,7 @@ TEST_F(PipeWireSelectorScreen, ReceiverDecidesWhatFollowsTheHandOver) {
 // Without price files the comparator names them and, after any key, the
 // selector is left for the main menu.
 TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuHandsCtrlEndToTheCostComparator) {
-  const testing::ScopedTempDir no_price_files;
+  const testing::ScratchDirectory no_price_files;
   TypeCalculation({});
   keys().Extended(key::kCtrlEnd).Press('x');
   EXPECT_TRUE(RunsToReturn([&] { PipeWireSelector(app); }));

@@ -12,7 +12,7 @@
 
 #include "cost/price_records.h"
 #include "support/app_fixture.h"
-#include "support/temp_dir.h"
+#include "support/price_fixtures.h"
 
 namespace tv {
 namespace {
@@ -21,18 +21,8 @@ using Raw = std::vector<std::uint8_t>;
 using testing::FileBytes;
 using testing::WriteFile;
 
-Raw Wire(std::string_view size, std::string_view material, std::string_view insulation, float price) {
-  const auto b = cost::WireRecord{cost::TextField<10>::Padded(size), cost::TextField<10>::Padded(material),
-                                  cost::TextField<5>::Padded(insulation), price}
-                     .ToBytes();
-  return Raw(b.begin(), b.end());
-}
-
-Raw Cat(std::initializer_list<Raw> parts) {
-  Raw out;
-  for (const Raw& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+constexpr auto Wire = testing::WireBytes;
+constexpr auto Cat = testing::Records;
 
 Raw ThreeWires() {
   return Cat({Wire("12", "Copper", "THW", 0.19f), Wire("10", "Copper", "THW", 0.3f),
@@ -46,16 +36,6 @@ Raw PriceBytesOf(const Raw& file, std::size_t k) {
 }
 
 // ---- texts -----------------------------------------------------------------
-
-TEST(PriceEditorText, TypedTextGivesItsLongestLeadingNumber) {
-  struct Case {
-    const char* typed;
-    float value;
-  };
-  const Case cases[] = {{"", 0},       {".", 0},      {"0", 0},        {"1.2.3", 1.2f}, {"12.", 12},
-                        {".5", 0.5f},  {"123.45", 123.45f}, {"..5", 0}, {"007", 7}};
-  for (const Case& c : cases) EXPECT_EQ(price_editor::TypedPrice(c.typed), c.value) << '"' << c.typed << '"';
-}
 
 TEST(PriceEditorText, DescriptionsDropThePaddingOfEveryField) {
   const Raw wire = Wire("250 mcm", "Aluminum", "THHN", 1);
@@ -101,7 +81,7 @@ class PriceEditorScreen : public testing::AppTest {
     return out;
   }
 
-  testing::ScopedTempDir dir;
+  testing::ScratchDirectory dir;
 };
 
 TEST_F(PriceEditorScreen, QuitReturnsWithTheMenuBoxErasedAndTheMessageFrameDrawn) {
@@ -148,7 +128,7 @@ TEST_F(PriceEditorScreen, AMissingFileIsReportedWithTheBellAndNeverCreated) {
   Choose(4);
   ASSERT_TRUE(Run());
   EXPECT_EQ(tones(), (std::vector<RecordedTone>{{0, 0}}));
-  EXPECT_EQ(dir.Names(), std::vector<std::string>{"WIRE.DAT"});
+  EXPECT_EQ(testing::Names(dir), std::vector<std::string>{"WIRE.DAT"});
 }
 
 TEST_F(PriceEditorScreen, AMissingFileMessageWaitsForAKey) {

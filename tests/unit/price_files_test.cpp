@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
+#include "support/price_fixtures.h"
 
 using tv::testing::Exists;
 using tv::testing::FileBytes;
@@ -29,20 +29,9 @@ Raw Cat(std::initializer_list<Raw> parts) {
   return out;
 }
 
-Raw Wire(std::string_view size, std::string_view material, std::string_view insulation, float price) {
-  const auto b = WireRecord{TextField<10>::Padded(size), TextField<10>::Padded(material),
-                            TextField<5>::Padded(insulation), price}
-                     .ToBytes();
-  return Raw(b.begin(), b.end());
-}
-Raw Conduit(std::string_view size, std::string_view type, float price) {
-  const auto b = ConduitRecord{TextField<10>::Padded(size), TextField<10>::Padded(type), price}.ToBytes();
-  return Raw(b.begin(), b.end());
-}
-Raw Fitting(std::string_view size, std::string_view description, float price) {
-  const auto b = FittingRecord{TextField<10>::Padded(size), TextField<20>::Padded(description), price}.ToBytes();
-  return Raw(b.begin(), b.end());
-}
+constexpr auto Wire = testing::WireBytes;
+constexpr auto Conduit = testing::ConduitBytes;
+constexpr auto Fitting = testing::FittingBytes;
 
 // ---- layouts ---------------------------------------------------------------
 
@@ -104,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- searches --------------------------------------------------------------
 
-class PriceSearchTest : public testing::TempDirTest {};
+class PriceSearchTest : public testing::ScratchDirTest {};
 
 TEST_F(PriceSearchTest, WireSearchTrimsSizesAndTestsCaseSensitiveSubstringsFirstMatchWinning) {
   WriteFile("WIRE.DAT", Cat({Wire(" 12", "Copper", "THW", 1), Wire("12", "copper", "THW", 2),
@@ -184,7 +173,7 @@ TEST_F(PriceSearchTest, MissingFilesAreListedWireFittingsConduit) {
 
 // ---- the editor's record access --------------------------------------------
 
-class EditablePriceFileTest : public testing::TempDirTest {};
+class EditablePriceFileTest : public testing::ScratchDirTest {};
 
 TEST_F(EditablePriceFileTest, OpeningAMissingFileFailsAndCreatesNothing) {
   EXPECT_FALSE(EditablePriceFile::Open(kWireFile));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cost/price_check.h"
-#include "support/temp_dir.h"
+#include "support/price_fixtures.h"
 
 using tv::testing::Exists;
 using tv::testing::FileBytes;
@@ -34,7 +34,7 @@ constexpr const char* kFittingsCsv =
     "3/4,E.M.T. Connector,0.6\n"
     "\" 1\",\"Odd, \"\"quoted\"\"\",1.25\n";
 
-class PricesToolTest : public testing::TempDirTest {
+class PricesToolTest : public testing::ScratchDirTest {
  protected:
   void WriteCsvs(const std::string& folder, const char* wire, const char* conduit, const char* fittings) {
     std::filesystem::create_directory(folder);

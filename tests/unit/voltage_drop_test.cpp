@@ -47,7 +47,7 @@ TEST(VoltageDropArithmetic, ThreePhaseTakesTheFactorOfTheSinglePhaseDrop) {
   EXPECT_FLOAT_EQ(single.at_load, 115.368f);
   EXPECT_FLOAT_EQ(single.percent, 3.86f);
   const auto three = voltage_drop::ComputeDrop(Phase::kThree, 100, 120, 12, 1.93f);
-  EXPECT_FLOAT_EQ(three.drop, 4.632f * 0.866f);
+  EXPECT_FLOAT_EQ(three.drop, 4.011312f);
 }
 
 // ---- the screen -----------------------------------------------------------

@@ -28,6 +28,16 @@ TEST_F(Windows, OpenCoversAndCloseRestoresTheCellsBeneath) {
   EXPECT_GT(head.display().paused_ms, 0) << "the growing window pauses between steps";
 }
 
+TEST_F(Windows, AKeyTypedAheadOpensAGrowingWindowAtOnce) {
+  keys().Press(' ');
+  OpenWindow(app, {.at = {5, 23}, .height = 7, .width = 34, .attr = WindowAttr(15, 0),
+                   .frame = WindowFrame::kDoubleTop, .effect = WindowEffect::kGrow});
+  EXPECT_EQ(head.display().paused_ms, 0);
+  EXPECT_EQ(Text(5, 23, 34), "╒" + testing::Repeat("═", 32) + "╕");
+  EXPECT_EQ(Text(11, 23, 34), "╘" + testing::Repeat("═", 32) + "╛");
+  EXPECT_EQ(head.keyboard().Remaining(), 1u) << "the key is still there to be read";
+}
+
 TEST_F(Windows, LimitsStopWithTheirMessages) {
   EXPECT_THROW(
       {

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# make fuzz: every libFuzzer target for a fixed time, then a long run of the
+# key fuzzer through the whole program, in a temporary folder that holds
+# small price files.
+#   FUZZ_SECONDS  seconds per libFuzzer target (default 60)
+#   FUZZ_KEYS     key presses for the key fuzzer (default 1000000)
+#   FUZZ_SEED     its seed (default: the date and time)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds="${FUZZ_SECONDS:-60}"
+keys="${FUZZ_KEYS:-1000000}"
+seed="${FUZZ_SEED:-$(date +%Y%m%d%H%M%S)}"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+command -v clang++ >/dev/null || { echo "Missing package: clang (install it with: apt-get install clang)" >&2; exit 1; }
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARNVELD_TESTS=OFF -DTARNVELD_LIBFUZZER=ON >/dev/null
+cmake --build "$root/build-fuzz" -j "$jobs"
+
+status=0
+for target in "$root"/build-fuzz/*_fuzz; do
+  name=$(basename "$target")
+  corpus="$root/build-fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  seeds="$root/tests/fuzz/seeds/${name%_fuzz}"
+  echo "== $name for $seconds s"
+  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) \
+       2>"$root/build-fuzz/$name.log"; then
+    echo "$name found a crash: see build-fuzz/$name.log and the crash-* file it names" >&2
+    status=1
+  fi
+  grep -E '^stat::number_of_executed_units|^Done' "$root/build-fuzz/$name.log" || true
+done
+
+# The key fuzzer runs on the sanitizer build of the tests.
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_SANITIZE=ON -DTARNVELD_WERROR=ON >/dev/null
+cmake --build "$root/build-test" -j "$jobs" --target key_fuzz
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+if [ -x "$root/build-test/tarnveld-prices" ]; then
+  (cd "$folder" && "$root/build-test/tarnveld-prices" import "$root/examples/prices" >/dev/null)
+fi
+echo "== key fuzzer: $keys key presses, seed $seed"
+"$root/build-test/key_fuzz" "$keys" "$seed" "$folder" || status=1
+exit $status

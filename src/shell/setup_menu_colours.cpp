@@ -1,0 +1,15 @@
+#include "shell/setup_menu_colours.h"
+
+#include "shell/startup.h"
+
+namespace tv::setup {
+
+std::string CounterText(int position) {
+  return "[ " + std::to_string(position) + " of " + std::to_string(kCandidatePairs.size()) + " ]";
+}
+
+std::string SettingsLine(int fg, int bg) { return std::to_string(fg) + "," + std::to_string(bg) + "\r\n"; }
+
+WriteResult SaveColourPair(int fg, int bg) { return ReplaceFile(kSettingsFile, SettingsLine(fg, bg)); }
+
+}  // namespace tv::setup

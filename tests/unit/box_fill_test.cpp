@@ -1,0 +1,165 @@
+// The device box fill and pull box arithmetic on its own.
+#include "calc/box_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tv::box_fill {
+namespace {
+
+// Quantity positions in the order the sizes are asked.
+enum Size { k18, k16, k14, k12, k10, k8, k6 };
+
+struct FillCase {
+  const char* name;
+  DeviceBoxRequest request;
+  DeviceBoxFill expected;
+};
+
+DeviceBoxRequest Request(std::initializer_list<std::pair<Size, float>> quantities, float straps = 0) {
+  DeviceBoxRequest request;
+  for (const auto& [size, quantity] : quantities) request.quantities[std::size_t(size)] = quantity;
+  request.straps = straps;
+  return request;
+}
+
+DeviceBoxRequest WithAnswers(DeviceBoxRequest request, bool hickeys, bool clamps, bool studs,
+                             bool grounding, bool isolated) {
+  request.hickeys = hickeys;
+  request.cable_clamps = clamps;
+  request.fixture_studs = studs;
+  request.grounding = grounding;
+  request.isolated_ground = isolated;
+  return request;
+}
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
+class DeviceBoxFillCases : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(DeviceBoxFillCases, GivesEachVolume) {
+  const FillCase& c = GetParam();
+  const DeviceBoxFill fill = FillDeviceBox(c.request);
+  EXPECT_FLOAT_EQ(fill.allowance, c.expected.allowance);
+  EXPECT_FLOAT_EQ(fill.conductors, c.expected.conductors);
+  EXPECT_FLOAT_EQ(fill.straps, c.expected.straps);
+  EXPECT_FLOAT_EQ(fill.fittings, c.expected.fittings);
+  EXPECT_FLOAT_EQ(fill.grounding, c.expected.grounding);
+  EXPECT_FLOAT_EQ(fill.total, c.expected.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, DeviceBoxFillCases,
+    ::testing::Values(
+        FillCase{"TwoFourteensOneTwelveOneStrap", Request({{k14, 2}, {k12, 1}}, 1),
+                 {2.25f, 6.25f, 2.25f, 0, 0, 8.5f}},
+        FillCase{"FourTwelvesTwoStrapsFittingsAndGrounding",
+                 WithAnswers(Request({{k12, 4}}, 2), true, true, false, true, true),
+                 {2.25f, 9.0f, 4.5f, 4.5f, 4.5f, 22.5f}},
+        FillCase{"LargestPresentSizeSetsTheAllowance",
+                 WithAnswers(Request({{k18, 3}, {k6, 1}, {k10, 2}}, 1), true, false, false, false,
+                             false),
+                 {5.0f, 14.5f, 5.0f, 5.0f, 0, 24.5f}},
+        FillCase{"HalfAConductorIsNotPresent", Request({{k6, 0.5f}, {k14, 1}}, 1),
+                 {2.0f, 2.0f, 2.0f, 0, 0, 4.0f}},
+        FillCase{"NegativeQuantityAddsNothing", Request({{k8, -2}, {k12, 3}}),
+                 {2.25f, 6.75f, 0, 0, 0, 6.75f}},
+        FillCase{"FractionalQuantityAboveOneCountsInFull", Request({{k10, 1.5f}}),
+                 {2.5f, 3.75f, 0, 0, 0, 3.75f}},
+        // With only fractions typed no size is present, and nothing takes an
+        // allowance; no earlier calculation's allowance is reused.
+        FillCase{"OnlyFractionsTakeNoAllowance",
+                 WithAnswers(Request({{k6, 0.5f}, {k18, 0.5f}}, 2), true, true, true, true, true),
+                 {0, 0, 0, 0, 0, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(DeviceBoxAllowance, EachSizeAloneTakesItsOwnAllowance) {
+  const float allowances[kConductorSizes] = {1.5f, 1.75f, 2.0f, 2.25f, 2.5f, 3.0f, 5.0f};
+  for (int i = 0; i < kConductorSizes; ++i) {
+    DeviceBoxRequest request;
+    request.quantities[std::size_t(i)] = 1;
+    request.straps = 1;
+    const DeviceBoxFill fill = FillDeviceBox(request);
+    EXPECT_FLOAT_EQ(fill.allowance, allowances[i]) << ConductorAllowances[std::size_t(i)].label;
+    EXPECT_FLOAT_EQ(fill.total, 2 * allowances[i]) << ConductorAllowances[std::size_t(i)].label;
+  }
+}
+
+TEST(DeviceBoxConductors, TheSumOfTheQuantitiesMustBeAboveZero) {
+  EXPECT_FALSE(HasConductors({}));
+  EXPECT_TRUE(HasConductors({0.5f}));
+  EXPECT_TRUE(HasConductors({0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_FALSE(HasConductors({-1, 0, 1}));
+  EXPECT_FALSE(HasConductors({-2, 1}));
+  EXPECT_TRUE(HasConductors({3, -2}));
+}
+
+TEST(DeviceBoxAnswers, OnlyUpperOrLowerYIsYes) {
+  EXPECT_TRUE(IsYes("Y"));
+  EXPECT_TRUE(IsYes("y"));
+  for (const char* no : {"N", "n", " ", "", "1", "T"}) EXPECT_FALSE(IsYes(no)) << '"' << no << '"';
+}
+
+TEST(StraightPull, LengthIsEightTimesTheLargestConduit) {
+  EXPECT_EQ(StraightPullLength(1), "4");
+  EXPECT_EQ(StraightPullLength(6), "16");
+  EXPECT_EQ(StraightPullLength(9), "28");
+  EXPECT_EQ(StraightPullLength(10), "32");
+  EXPECT_EQ(StraightPullLength(0), "");
+  EXPECT_EQ(StraightPullLength(11), "");
+}
+
+// Quantity positions of the trade sizes.
+enum Trade { kHalf, kThreeQuarter, kOne, kOneQuarter, kOneHalf, kTwo, kTwoHalf, kThree, kThreeHalf,
+             kFour };
+
+ConduitQuantities Conduits(std::initializer_list<std::pair<Trade, float>> quantities) {
+  ConduitQuantities out{};
+  for (const auto& [trade, quantity] : quantities) out[std::size_t(trade)] = quantity;
+  return out;
+}
+
+struct PullCase {
+  const char* name;
+  ConduitQuantities quantities;
+  std::optional<float> size;
+};
+void PrintTo(const PullCase& c, std::ostream* os) { *os << c.name; }
+
+class AnglePullCases : public ::testing::TestWithParam<PullCase> {};
+
+TEST_P(AnglePullCases, GivesTheMinimumSize) {
+  const std::optional<float> size = AnglePullSize(GetParam().quantities);
+  ASSERT_EQ(size.has_value(), GetParam().size.has_value());
+  if (size) {
+    EXPECT_FLOAT_EQ(*size, *GetParam().size);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, AnglePullCases,
+    ::testing::Values(
+        PullCase{"OneTwoInchTwoOneInch", Conduits({{kTwo, 1}, {kOne, 2}}), 14.0f},
+        PullCase{"OneAndAHalfInchAlone", Conduits({{kOneHalf, 1}}), 9.0f},
+        PullCase{"TwoOfTheLargestCountSevenDiameters", Conduits({{kFour, 2}}), 28.0f},
+        PullCase{"EverySizeOnce", {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}, 40.0f},
+        PullCase{"HalfOfTheSmallest", Conduits({{kHalf, 0.5f}}), 2.75f},
+        PullCase{"NegativeLargerSizeIsNotTheLargest", Conduits({{kFour, -1}, {kTwo, 1}}), 8.0f},
+        PullCase{"NoConduit", Conduits({}), std::nullopt},
+        PullCase{"OnlyNegativeQuantities", Conduits({{kThree, -2}}), std::nullopt}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(DeviceBoxTable, EveryLinePutsItsSecondColumnAtTheSamePlace) {
+  for (const std::string_view line : DeviceBoxTable) {
+    EXPECT_EQ(line.size(), DeviceBoxTableHeading[1].size()) << line;
+    EXPECT_EQ(line.substr(33, 8), std::string(8, ' ')) << line;
+  }
+  EXPECT_EQ(DeviceBoxTable[2],
+            "4 x 2 1/8 Round or Oct.    21.5          3 x 2 x 3 1/2 Device         18.0");
+}
+
+}  // namespace
+}  // namespace tv::box_fill

@@ -1,0 +1,190 @@
+#include "platform/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "support/scratch_directory.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchDirectory;
+
+struct ResolveCase {
+  const char* name;
+  std::function<void()> arrange;
+  std::string asked;
+  std::optional<std::string> found;
+};
+void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
+
+class ResolveFileNameCases : public ::testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveFileNameCases, FindsTheEntryWhateverItsCase) {
+  ScratchDirectory dir;
+  GetParam().arrange();
+  EXPECT_EQ(ResolveFileName(GetParam().asked), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResolveFileNameCases,
+    ::testing::Values(
+        ResolveCase{"ExactName", [] { ScratchDirectory::Write("tarnveld.ini", "x"); }, "tarnveld.ini", "tarnveld.ini"},
+        ResolveCase{"UpperCaseOnDisk", [] { ScratchDirectory::Write("TARNVELD.INI", "x"); }, "tarnveld.ini",
+                    "TARNVELD.INI"},
+        ResolveCase{"LowerCaseOnDisk", [] { ScratchDirectory::Write("wire.dat", "x"); }, "WIRE.DAT", "wire.dat"},
+        ResolveCase{"ExactPreferredOverOtherCase",
+                    [] {
+                      ScratchDirectory::Write("TARNVELD.INI", "x");
+                      ScratchDirectory::Write("tarnveld.ini", "y");
+                    },
+                    "tarnveld.ini", "tarnveld.ini"},
+        ResolveCase{"SeveralSpellingsFirstInByteOrder",
+                    [] {
+                      ScratchDirectory::Write("Tarnveld.Ini", "x");
+                      ScratchDirectory::Write("tARNVELD.INI", "y");
+                      ScratchDirectory::Write("TARNVELD.INI", "z");
+                    },
+                    "tarnveld.ini", "TARNVELD.INI"},
+        ResolveCase{"DanglingLinkCounts", [] { fs::create_symlink("nowhere/colours", "tarnveld.ini"); },
+                    "tarnveld.ini", "tarnveld.ini"},
+        ResolveCase{"DanglingLinkInOtherCase", [] { fs::create_symlink("nowhere/colours", "TARNVELD.INI"); },
+                    "tarnveld.ini", "TARNVELD.INI"},
+        ResolveCase{"Absent", [] {}, "tarnveld.ini", std::nullopt},
+        ResolveCase{"OnlyALongerName", [] { ScratchDirectory::Write("tarnveld.ini.bak", "x"); }, "tarnveld.ini",
+                    std::nullopt},
+        ResolveCase{"EmptyName", [] {}, "", std::nullopt},
+        ResolveCase{"NameWithAFolder",
+                    [] {
+                      fs::create_directory("sub");
+                      ScratchDirectory::Write("sub/tarnveld.ini", "x");
+                    },
+                    "sub/tarnveld.ini", std::nullopt}),
+    [](const ::testing::TestParamInfo<ResolveCase>& p) { return std::string(p.param.name); });
+
+class ReplaceFileTest : public ::testing::Test {
+ protected:
+  ScratchDirectory dir;
+};
+
+TEST_F(ReplaceFileTest, CreatesTheFileWhenAbsent) {
+  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  EXPECT_TRUE(result.ok()) << result.reason;
+  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
+  EXPECT_EQ(dir.Listing(), "tarnveld.ini\n") << "no new file left beside it";
+}
+
+TEST_F(ReplaceFileTest, ReplacesALongerContentWhole) {
+  ScratchDirectory::Write("tarnveld.ini", "15,6\r\nand a long tail of old bytes");
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "0,1\r\n").ok());
+  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "0,1\r\n");
+  EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
+}
+
+TEST_F(ReplaceFileTest, KeepsTheNameTheFileAlreadyHas) {
+  ScratchDirectory::Write("TARNVELD.INI", "7,0\r\n");
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(dir.Listing(), "TARNVELD.INI\n") << "no second file under the asked spelling";
+  EXPECT_EQ(ScratchDirectory::Read("TARNVELD.INI"), "14,1\r\n");
+}
+
+TEST_F(ReplaceFileTest, KeepsTheFilesPermissions) {
+  ScratchDirectory::Write("tarnveld.ini", "7,0\r\n");
+  fs::permissions("tarnveld.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(fs::status("tarnveld.ini").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ReplaceFileTest, ALinkStaysAndTheFileItPointsToIsReplaced) {
+  fs::create_directory("store");
+  ScratchDirectory::Write("store/colours", "7,0\r\n");
+  fs::create_symlink("store/colours", "middle");
+  fs::create_symlink("middle", "TARNVELD.INI");  // a chain, found in another case
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(fs::read_symlink("TARNVELD.INI"), "middle");
+  EXPECT_EQ(fs::read_symlink("middle"), "store/colours");
+  EXPECT_EQ(ScratchDirectory::Read("store/colours"), "14,1\r\n");
+  EXPECT_EQ(dir.Listing(), "TARNVELD.INI\nmiddle\nstore\n");
+  EXPECT_EQ(fs::directory_iterator("store")->path().filename(), "colours");
+}
+
+TEST_F(ReplaceFileTest, ALinkToAFileNotYetThereCreatesIt) {
+  fs::create_directory("store");
+  fs::create_symlink((dir.path() / "store/colours").string(), "tarnveld.ini");
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "3,5\r\n").ok());
+  EXPECT_TRUE(fs::is_symlink("tarnveld.ini"));
+  EXPECT_EQ(ScratchDirectory::Read("store/colours"), "3,5\r\n");
+}
+
+TEST_F(ReplaceFileTest, ALeftoverFromAKilledRunIsSteppedAround) {
+  ScratchDirectory::Write(".tarnveld.ini.new", "half");
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
+  EXPECT_EQ(ScratchDirectory::Read(".tarnveld.ini.new"), "half");
+  EXPECT_EQ(dir.Listing(), ".tarnveld.ini.new\ntarnveld.ini\n");
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void()> arrange;
+  std::string reason;
+  std::string listing;  // the directory afterwards: nothing added, nothing lost
+};
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceFileFailures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReplaceFileFailures, LeavesEverythingAsItWasAndSaysWhy) {
+  ScratchDirectory dir;
+  GetParam().arrange();
+  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.reason, GetParam().reason);
+  EXPECT_EQ(dir.Listing(), GetParam().listing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReplaceFileFailures,
+    ::testing::Values(
+        FailureCase{"ADirectoryOfThatName", [] { fs::create_directory("tarnveld.ini"); }, "Is a directory",
+                    "tarnveld.ini\n"},
+        FailureCase{"ADirectoryInOtherCase", [] { fs::create_directory("Tarnveld.INI"); }, "Is a directory",
+                    "Tarnveld.INI\n"},
+        FailureCase{"AFifo", [] { ASSERT_EQ(mkfifo("tarnveld.ini", 0644), 0); }, "Not a regular file",
+                    "tarnveld.ini\n"},
+        FailureCase{"ALinkToADevice", [] { fs::create_symlink("/dev/null", "tarnveld.ini"); },
+                    "Not a regular file", "tarnveld.ini\n"},
+        FailureCase{"ALinkIntoAMissingFolder", [] { fs::create_symlink("gone/colours", "tarnveld.ini"); },
+                    "No such file or directory", "tarnveld.ini\n"},
+        FailureCase{"ALinkToItself", [] { fs::create_symlink("tarnveld.ini", "tarnveld.ini"); },
+                    "Too many levels of symbolic links", "tarnveld.ini\n"}),
+    [](const ::testing::TestParamInfo<FailureCase>& p) { return std::string(p.param.name); });
+
+TEST(ReplaceFileNames, ANameWithAFolderOrNoNameIsRefused) {
+  ScratchDirectory dir;
+  fs::create_directory("sub");
+  EXPECT_EQ(ReplaceFile("sub/tarnveld.ini", "x").reason, "Invalid argument");
+  EXPECT_EQ(ReplaceFile("", "x").reason, "Invalid argument");
+  EXPECT_EQ(dir.Listing(), "sub\n");
+  EXPECT_TRUE(fs::is_empty("sub"));
+}
+
+TEST_F(ReplaceFileTest, AWriteProtectedFileIsKept) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  ScratchDirectory::Write("tarnveld.ini", "7,0\r\n");
+  fs::permissions("tarnveld.ini", fs::perms::owner_read);
+  EXPECT_EQ(ReplaceFile("tarnveld.ini", "14,1\r\n").reason, "Permission denied");
+  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "7,0\r\n");
+  EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
+}
+
+}  // namespace
+}  // namespace tv
