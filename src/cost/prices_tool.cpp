@@ -208,6 +208,10 @@ int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::
   if (args.size() == 2 && args[0] == "import") return Import(args[1], out, err);
   if (args.size() == 2 && args[0] == "export") return Export(args[1], out, err);
   if (args.size() == 1 && args[0] == "check") return Check(out);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return 0;
+  }
   err << kUsage;
   return 2;
 }

@@ -39,17 +39,11 @@ TEST(PriceEditorE2e, AStoredPriceIsInTheFileAfterTheProgramQuits) {
   tmux.Start(80, 25);
   ASSERT_TRUE(ChooseMenuItem(tmux, kSetupItem)) << tmux.Text();
 
-  // The setup menu's second item leads to the editor; where the setup menu
-  // is not there, its item leads to the editor at once.
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    const std::string text = tmux.Text();
-    return text.find("Select File To Modify") != std::string::npos ||
-           text.find("Modify Database Prices") != std::string::npos;
-  })) << tmux.Text();
-  if (tmux.Text().find("Select File To Modify") == std::string::npos) {
-    tmux.SendKeys({"Down"});
-    tmux.SendKeys({"Enter"});
-  }
+  // The setup menu's second item leads to the editor.
+  ASSERT_TRUE(tmux.WaitForText("Modify Database Prices")) << tmux.Text();
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForBackground(9, 30, kMenuBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForRow(2, "MODIFY COSTCOMP DATABASE FILES")) << tmux.Text();
   ASSERT_TRUE(tmux.WaitForText("Select File To Modify")) << tmux.Text();
   tmux.SendKeys({"Enter"});  // the bar starts on "Wire Price Data File"

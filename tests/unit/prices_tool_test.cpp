@@ -107,6 +107,8 @@ TEST_F(PricesToolTest, AWrongCommandLineIsExitStatusTwo) {
   EXPECT_EQ(Run({"import"}), 2);
   EXPECT_EQ(Run({"check", "x"}), 2);
   EXPECT_NE(err.str().find("usage: tarnveld-prices import DIR"), std::string::npos);
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_TRUE(out.str().starts_with("usage: tarnveld-prices import DIR"));
 }
 
 // ---- check -----------------------------------------------------------------
