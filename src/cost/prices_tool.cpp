@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -61,9 +62,18 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
-// Files are written under temporary names, synced, and renamed over their
-// targets only when every one of them was written, so a refused or failed
-// run leaves the old files as they were.
+// Where the content of `path` goes: a symbolic link is kept and the file it
+// points to replaced.
+std::filesystem::path FinalPath(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  const auto resolved = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : resolved;
+}
+
+// Files are written under temporary names beside their targets, synced, and
+// renamed over the targets only when every one of them was written, so a
+// refused or failed run leaves the old files as they were.
 class FileSet {
  public:
   ~FileSet() {
@@ -73,40 +83,56 @@ class FileSet {
   }
 
   bool Add(const std::string& dir, const std::string& target_name, std::string_view content, std::ostream& err) {
-    std::string temp = InDir(dir, ".tarnveld-prices-XXXXXX");
+    const std::string shown = InDir(dir, target_name);
+    const std::filesystem::path target = FinalPath(shown);
+    std::error_code ec;
+    const auto status = std::filesystem::status(target, ec);
+    if (std::filesystem::exists(status)) {
+      // Anything but a regular file is left alone, and so is one that may not
+      // be written.
+      if (!std::filesystem::is_regular_file(status)) {
+        err << shown << ": not a regular file, left alone\n";
+        return false;
+      }
+      if (::access(target.c_str(), W_OK) != 0) {
+        err << shown << ": may not be written (" << std::strerror(errno) << ")\n";
+        return false;
+      }
+    }
+    const std::filesystem::path parent = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temp = (parent / ".tarnveld-prices-XXXXXX").string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-      err << InDir(dir, target_name) << ": cannot write (" << std::strerror(errno) << ")\n";
+      err << shown << ": cannot write (" << std::strerror(errno) << ")\n";
       return false;
     }
-    const std::string target = InDir(dir, target_name);
-    files_.push_back({temp, target, false});
+    files_.push_back({temp, target.string(), parent.string(), false});
     const bool ok = WriteAll(fd, content) && ::fchmod(fd, ModeFor(target)) == 0 && ::fsync(fd) == 0;
     const int saved = errno;
     ::close(fd);
-    if (!ok) err << InDir(dir, target_name) << ": cannot write (" << std::strerror(saved) << ")\n";
+    if (!ok) err << shown << ": cannot write (" << std::strerror(saved) << ")\n";
     return ok;
   }
 
-  bool Commit(const std::string& dir, std::ostream& err) {
+  bool Commit(std::ostream& err) {
     for (auto& f : files_) {
       if (std::rename(f.temp.c_str(), f.target.c_str()) != 0) {
         err << f.target << ": cannot replace (" << std::strerror(errno) << ")\n";
         return false;
       }
       f.renamed = true;
-    }
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-      ::fsync(dfd);
-      ::close(dfd);
+      const int dfd = ::open(f.dir.c_str(), O_RDONLY | O_DIRECTORY);
+      if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+      }
     }
     return true;
   }
 
  private:
   struct Pending {
-    std::string temp, target;
+    std::string temp, target, dir;
     bool renamed;
   };
   std::vector<Pending> files_;
@@ -147,7 +173,7 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
-  if (!set.Commit(".", err)) return 1;
+  if (!set.Commit(err)) return 1;
   for (std::size_t i = 0; i < kPriceFiles.size(); ++i) {
     out << kPriceFiles[i]->file_name << ": " << WholeRecordCount(files[i].size(), *kPriceFiles[i])
         << " records\n";
@@ -190,7 +216,7 @@ int Export(const std::string& dir, std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
-  if (!set.Commit(dir, err)) return 1;
+  if (!set.Commit(err)) return 1;
   for (const PriceFileLayout* layout : kPriceFiles) out << InDir(dir, layout->csv_name) << '\n';
   return 0;
 }

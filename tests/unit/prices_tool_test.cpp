@@ -72,6 +72,26 @@ TEST_F(PricesToolTest, ImportReplacesAnExistingFileUnderTheNameItHas) {
   EXPECT_EQ(FileText("wire.dat").substr(0, 25), "12        Copper    THW  ");
 }
 
+TEST_F(PricesToolTest, ImportKeepsALinkAndReplacesTheFileItPointsTo) {
+  std::filesystem::create_directory("shared");
+  WriteFile("shared/wire-prices", std::string(29, 'x'));
+  std::filesystem::create_symlink("shared/wire-prices", "Wire.Dat");
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::is_symlink("Wire.Dat"));
+  EXPECT_EQ(FileText("shared/wire-prices").substr(0, 25), "12        Copper    THW  ");
+  EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "Wire.Dat", "in",
+                                                           "shared"}));
+}
+
+TEST_F(PricesToolTest, ANameTakenByAFolderIsLeftAloneAndNothingIsWritten) {
+  std::filesystem::create_directory("conduit.dat");
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(err.str(), "./conduit.dat: not a regular file, left alone\nNothing was written.\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"conduit.dat", "in"}));
+}
+
 TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
   const std::string old_wire(29, 'x');
   WriteFile("wire.dat", old_wire);
