@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -150,6 +150,37 @@ WriteResult ReplaceFile(const std::string& name, std::string_view content) {
   }
   SyncFolder(folder);
   return WriteResult{};
+}
+
+std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit) {
+  const auto resolved = ResolveFileName(name);
+  if (!resolved) return std::nullopt;
+  const int fd = open(resolved->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> text;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    std::string bytes(limit, '\0');
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < limit) {
+      const ssize_t n = read(fd, bytes.data() + got, limit - got);
+      if (n > 0) {
+        got += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        failed = n < 0;
+        break;
+      }
+    }
+    if (!failed) {
+      bytes.resize(got);
+      text = std::move(bytes);
+    }
+  }
+  close(fd);
+  return text;
 }
 
 }  // namespace tv

@@ -39,4 +39,10 @@ struct WriteResult {
 // alone and refused.
 WriteResult ReplaceFile(const std::string& name, std::string_view content);
 
+// At most the first `limit` bytes of a regular file (any case). The file is
+// opened without waiting, so a FIFO or a device of that name neither blocks
+// nor floods; nullopt for those, for a directory, and when there is no such
+// file or it cannot be read.
+std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit);
+
 }  // namespace tv

@@ -21,6 +21,32 @@ inline constexpr std::uint8_t kEnd = 79;
 inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kPgDn = 81;
 inline constexpr std::uint8_t kCtrlEnd = 117;
+// The other extended keys of a PC keyboard the terminal can report. No screen
+// acts on them, but each reaches it (to be refused or ignored) instead of
+// vanishing on the way.
+inline constexpr std::uint8_t kShiftTab = 15;
+inline constexpr std::uint8_t kF1 = 59;
+inline constexpr std::uint8_t kF2 = 60;
+inline constexpr std::uint8_t kF3 = 61;
+inline constexpr std::uint8_t kF4 = 62;
+inline constexpr std::uint8_t kF5 = 63;
+inline constexpr std::uint8_t kF6 = 64;
+inline constexpr std::uint8_t kF7 = 65;
+inline constexpr std::uint8_t kF8 = 66;
+inline constexpr std::uint8_t kF9 = 67;
+inline constexpr std::uint8_t kInsert = 82;
+inline constexpr std::uint8_t kDelete = 83;
+inline constexpr std::uint8_t kCtrlLeft = 115;
+inline constexpr std::uint8_t kCtrlRight = 116;
+inline constexpr std::uint8_t kCtrlPgDn = 118;
+inline constexpr std::uint8_t kCtrlHome = 119;
+inline constexpr std::uint8_t kCtrlPgUp = 132;
+inline constexpr std::uint8_t kF11 = 133;
+inline constexpr std::uint8_t kF12 = 134;
+inline constexpr std::uint8_t kCtrlUp = 141;
+inline constexpr std::uint8_t kCtrlDown = 145;
+// Any other key the terminal reports: no screen reads this code.
+inline constexpr std::uint8_t kUnknown = 255;
 }  // namespace key
 
 struct KeyPress {

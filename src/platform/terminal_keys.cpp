@@ -4,12 +4,14 @@
 #include <curses.h>
 
 #include <cstring>
-#include <string_view>
+#include <iterator>
 
 #include "platform/cp437.h"
 
 namespace tv {
 namespace {
+
+constexpr int kCtrlL = 12;
 
 struct Translation {
   int curses_key;
@@ -17,17 +19,45 @@ struct Translation {
 };
 
 // Keypad keys included: A1/A3/C1/C3 are the corners of the keypad block.
+// Shift with a cursor key gives the key alone, as on a PC.
 const Translation kKeyTable[] = {
-    {KEY_UP, KeyPress::Extended(key::kUp)},       {KEY_DOWN, KeyPress::Extended(key::kDown)},
-    {KEY_LEFT, KeyPress::Extended(key::kLeft)},   {KEY_RIGHT, KeyPress::Extended(key::kRight)},
-    {KEY_HOME, KeyPress::Extended(key::kHome)},   {KEY_END, KeyPress::Extended(key::kEnd)},
-    {KEY_PPAGE, KeyPress::Extended(key::kPgUp)},  {KEY_NPAGE, KeyPress::Extended(key::kPgDn)},
-    {KEY_A1, KeyPress::Extended(key::kHome)},     {KEY_A3, KeyPress::Extended(key::kPgUp)},
-    {KEY_C1, KeyPress::Extended(key::kEnd)},      {KEY_C3, KeyPress::Extended(key::kPgDn)},
+    {KEY_UP, KeyPress::Extended(key::kUp)},        {KEY_DOWN, KeyPress::Extended(key::kDown)},
+    {KEY_LEFT, KeyPress::Extended(key::kLeft)},    {KEY_RIGHT, KeyPress::Extended(key::kRight)},
+    {KEY_HOME, KeyPress::Extended(key::kHome)},    {KEY_END, KeyPress::Extended(key::kEnd)},
+    {KEY_PPAGE, KeyPress::Extended(key::kPgUp)},   {KEY_NPAGE, KeyPress::Extended(key::kPgDn)},
+    {KEY_A1, KeyPress::Extended(key::kHome)},      {KEY_A3, KeyPress::Extended(key::kPgUp)},
+    {KEY_C1, KeyPress::Extended(key::kEnd)},       {KEY_C3, KeyPress::Extended(key::kPgDn)},
     {KEY_LL, KeyPress::Extended(key::kEnd)},
+    {KEY_SR, KeyPress::Extended(key::kUp)},        {KEY_SF, KeyPress::Extended(key::kDown)},
+    {KEY_SLEFT, KeyPress::Extended(key::kLeft)},   {KEY_SRIGHT, KeyPress::Extended(key::kRight)},
+    {KEY_SHOME, KeyPress::Extended(key::kHome)},   {KEY_SEND, KeyPress::Extended(key::kEnd)},
+    {KEY_SPREVIOUS, KeyPress::Extended(key::kPgUp)}, {KEY_SNEXT, KeyPress::Extended(key::kPgDn)},
     // The Linux console cannot send CTRL-END at all, so F10 stands in for it.
     {KEY_F(10), KeyPress::Extended(key::kCtrlEnd)},
-    {KEY_ENTER, KeyPress::Char(key::kEnter)},     {KEY_BACKSPACE, KeyPress::Char(key::kBackspace)},
+    {KEY_F(1), KeyPress::Extended(key::kF1)},      {KEY_F(2), KeyPress::Extended(key::kF2)},
+    {KEY_F(3), KeyPress::Extended(key::kF3)},      {KEY_F(4), KeyPress::Extended(key::kF4)},
+    {KEY_F(5), KeyPress::Extended(key::kF5)},      {KEY_F(6), KeyPress::Extended(key::kF6)},
+    {KEY_F(7), KeyPress::Extended(key::kF7)},      {KEY_F(8), KeyPress::Extended(key::kF8)},
+    {KEY_F(9), KeyPress::Extended(key::kF9)},      {KEY_F(11), KeyPress::Extended(key::kF11)},
+    {KEY_F(12), KeyPress::Extended(key::kF12)},
+    {KEY_IC, KeyPress::Extended(key::kInsert)},    {KEY_DC, KeyPress::Extended(key::kDelete)},
+    {KEY_BTAB, KeyPress::Extended(key::kShiftTab)},
+    {KEY_ENTER, KeyPress::Char(key::kEnter)},      {KEY_BACKSPACE, KeyPress::Char(key::kBackspace)},
+};
+
+// Keys curses knows only under the extended names of the terminal
+// description: the Ctrl- forms (modifier 5) and the Shift-arrows up and down.
+struct NamedKey {
+  const char* name;
+  KeyPress press;
+};
+const NamedKey kNamedKeys[] = {
+    {"kEND5", KeyPress::Extended(key::kCtrlEnd)},   {"kLFT5", KeyPress::Extended(key::kCtrlLeft)},
+    {"kRIT5", KeyPress::Extended(key::kCtrlRight)}, {"kUP5", KeyPress::Extended(key::kCtrlUp)},
+    {"kDN5", KeyPress::Extended(key::kCtrlDown)},   {"kHOM5", KeyPress::Extended(key::kCtrlHome)},
+    {"kPRV5", KeyPress::Extended(key::kCtrlPgUp)},  {"kNXT5", KeyPress::Extended(key::kCtrlPgDn)},
+    {"kUP", KeyPress::Extended(key::kUp)},          {"kDN", KeyPress::Extended(key::kDown)},
+    {"kcbt2", KeyPress::Extended(key::kShiftTab)},
 };
 
 struct Sequence {
@@ -47,20 +77,49 @@ const Sequence kFallbacks[] = {
     {"\033[1;5F", 0},       {"\033O5F", 0},         {"\033[8^", 0},
 };
 
-bool IsName(int code, const char* name) {
-  const char* n = keyname(code);
-  return n != nullptr && std::strcmp(n, name) == 0;
-}
+constexpr int kFirstExtendedCode = KEY_MAX + 1;
+constexpr int kLastExtendedCode = KEY_MAX + 4096;
 
 // A key code curses does not use yet, for the CTRL-END fallbacks.
 int FreeKeyCode() {
-  for (int code = KEY_MAX + 1; code < KEY_MAX + 4096; ++code) {
+  for (int code = kFirstExtendedCode; code < kLastExtendedCode; ++code) {
     if (keyname(code) == nullptr && has_key(code) == FALSE) return code;
   }
   return 0;
 }
 
-std::optional<KeyPress> TranslateChar(int value) {
+bool IsCtrlEnd(const KeyCodes& codes, int code) {
+  for (const NamedKeyCode& k : codes.named) {
+    if (k.code == code && k.press == KeyPress::Extended(key::kCtrlEnd)) return true;
+  }
+  return false;
+}
+
+void FindNamedKeys(KeyCodes& codes) {
+  bool found[std::size(kNamedKeys)] = {};
+  for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
+    const char* seq = tigetstr(kNamedKeys[i].name);
+    if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;
+    const int code = key_defined(seq);
+    if (code <= 0) continue;
+    codes.named.push_back({code, kNamedKeys[i].press});
+    found[i] = true;
+  }
+  // A name whose sequence another key already claims is still known to
+  // curses by its own code.
+  for (int code = kFirstExtendedCode; code < kLastExtendedCode; ++code) {
+    const char* name = keyname(code);
+    if (name == nullptr) continue;
+    for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
+      if (!found[i] && std::strcmp(name, kNamedKeys[i].name) == 0) {
+        codes.named.push_back({code, kNamedKeys[i].press});
+        found[i] = true;
+      }
+    }
+  }
+}
+
+KeyPress TranslateChar(int value) {
   switch (value) {
     case '\r':
     case '\n':
@@ -78,33 +137,23 @@ std::optional<KeyPress> TranslateChar(int value) {
       return KeyPress::Char(static_cast<std::uint8_t>(code));
     }
   }
-  return std::nullopt;
+  return KeyPress::Extended(key::kUnknown);
 }
 
 }  // namespace
 
 KeyCodes PrepareKeyCodes() {
   KeyCodes codes;
-  const char* seq = tigetstr("kEND5");
-  if (seq != nullptr && seq != reinterpret_cast<char*>(-1)) {
-    const int code = key_defined(seq);
-    if (code > 0) codes.ctrl_end.push_back(code);
-  }
-  if (codes.ctrl_end.empty()) {
-    for (int code = KEY_MAX + 1; code < KEY_MAX + 4096; ++code) {
-      if (IsName(code, "kEND5")) {
-        codes.ctrl_end.push_back(code);
-        break;
-      }
-    }
-  }
+  FindNamedKeys(codes);
   int fallback_ctrl_end = 0;
   for (const Sequence& s : kFallbacks) {
     const int known = key_defined(s.bytes);
     if (known != 0) {
       // Already decoded (or a prefix of a longer known one): keep curses' way,
       // but remember a CTRL-END that arrives under another name.
-      if (s.curses_key == 0 && known > 0) codes.ctrl_end.push_back(known);
+      if (s.curses_key == 0 && known > 0 && !IsCtrlEnd(codes, known)) {
+        codes.named.push_back({known, KeyPress::Extended(key::kCtrlEnd)});
+      }
       continue;
     }
     int code = s.curses_key;
@@ -112,7 +161,7 @@ KeyCodes PrepareKeyCodes() {
       if (fallback_ctrl_end == 0) {
         fallback_ctrl_end = FreeKeyCode();
         if (fallback_ctrl_end == 0) continue;
-        codes.ctrl_end.push_back(fallback_ctrl_end);
+        codes.named.push_back({fallback_ctrl_end, KeyPress::Extended(key::kCtrlEnd)});
       }
       code = fallback_ctrl_end;
     }
@@ -121,15 +170,15 @@ KeyCodes PrepareKeyCodes() {
   return codes;
 }
 
-std::optional<KeyPress> TranslateKey(bool is_key_code, int value, const KeyCodes& codes) {
+KeyPress TranslateKey(bool is_key_code, int value, const KeyCodes& codes) {
   if (!is_key_code) return TranslateChar(value);
   for (const Translation& t : kKeyTable) {
     if (t.curses_key == value) return t.press;
   }
-  for (int code : codes.ctrl_end) {
-    if (code == value) return KeyPress::Extended(key::kCtrlEnd);
+  for (const NamedKeyCode& k : codes.named) {
+    if (k.code == value) return k.press;
   }
-  return std::nullopt;
+  return KeyPress::Extended(key::kUnknown);
 }
 
 TerminalInput TakeInput(const KeyCodes& codes) {
@@ -138,9 +187,8 @@ TerminalInput TakeInput(const KeyCodes& codes) {
   if (got == ERR) return {};
   const bool is_key_code = got == KEY_CODE_YES;
   if (is_key_code && ch == KEY_RESIZE) return {TerminalInput::kResize, {}};
-  const std::optional<KeyPress> key = TranslateKey(is_key_code, static_cast<int>(ch), codes);
-  if (!key) return {TerminalInput::kIgnored, {}};
-  return {TerminalInput::kKey, *key};
+  if (!is_key_code && ch == kCtrlL) return {TerminalInput::kRepaint, {}};
+  return {TerminalInput::kKey, TranslateKey(is_key_code, static_cast<int>(ch), codes)};
 }
 
 }  // namespace tv

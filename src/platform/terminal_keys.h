@@ -4,32 +4,41 @@
 // or two-character key presses the program works with.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/keyboard.h"
 
 namespace tv {
 
-// The curses key codes that are only known once the terminal is set up.
-struct KeyCodes {
-  // Codes that mean CTRL-END: the terminal's own "kEND5" and the code given
-  // to the ESC[1;5F family when the terminal description lacks it.
-  std::vector<int> ctrl_end;
+// A curses key code that is only known once the terminal is set up, and the
+// key press it stands for.
+struct NamedKeyCode {
+  int code;
+  KeyPress press;
 };
 
-// For the current curses screen (after keypad is on): finds CTRL-END by its
-// extended name "kEND5" and teaches curses the usual xterm, VT and rxvt
-// sequences for the keys the program reads wherever the terminal description
+struct KeyCodes {
+  // The keys the terminal description names only by an extended name (kEND5
+  // for CTRL-END, kLFT5 for Ctrl-Left, ...), and the code given to the
+  // ESC[1;5F family when the description lacks CTRL-END.
+  std::vector<NamedKeyCode> named;
+};
+
+// For the current curses screen (after keypad is on): finds the keys the
+// description knows by extended names and teaches curses the usual xterm, VT
+// and rxvt sequences for the keys the program reads wherever the description
 // leaves them out.
 KeyCodes PrepareKeyCodes();
 
-// One result of wget_wch: `is_key_code` when it returned KEY_CODE_YES.
-// nullopt for input the program has no key for (it is dropped).
-std::optional<KeyPress> TranslateKey(bool is_key_code, int value, const KeyCodes& codes);
+// One result of wget_wch (`is_key_code` when it returned KEY_CODE_YES) as
+// the PC keyboard would give it. A key without a PC counterpart, or a typed
+// character code page 437 lacks, becomes the extended key key::kUnknown, so
+// screens still see that something was pressed.
+KeyPress TranslateKey(bool is_key_code, int value, const KeyCodes& codes);
 
 struct TerminalInput {
-  enum Kind { kNothing, kIgnored, kKey, kResize } kind = kNothing;
+  // kRepaint: Ctrl-L, the terminal user's way of asking for a clean screen.
+  enum Kind { kNothing, kKey, kResize, kRepaint } kind = kNothing;
   KeyPress key;
 };
 

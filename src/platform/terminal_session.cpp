@@ -22,6 +22,7 @@
 #include "platform/terminal_cells.h"
 #include "platform/terminal_painter.h"
 #include "platform/terminal_size.h"
+#include "platform/terminal_type.h"
 
 namespace tv {
 namespace {
@@ -65,6 +66,18 @@ void RestoreThenTerminate() {
   std::abort();
 }
 
+bool InForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+// Ctrl-S and Ctrl-Q would stop and start the terminal's output behind the
+// program's back; while the program owns the terminal they are keys like any
+// other. The shell's modes, which curses puts back, keep them.
+void TurnOffFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession() {
@@ -72,6 +85,9 @@ TerminalSession::TerminalSession() {
   // The screen size comes from the terminal, not from a LINES or COLUMNS
   // left over in the environment.
   use_tioctl(TRUE);
+  if (const auto problem = TerminalTypeProblem()) {
+    throw std::runtime_error(std::string(kUnsupportedMode) + "\n" + *problem);
+  }
   curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
     const char* term = std::getenv("TERM");
@@ -96,6 +112,7 @@ TerminalSession::TerminalSession() {
   nodelay(stdscr, TRUE);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
+  TurnOffFlowControl();
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   if (has_colors()) start_color();
 
@@ -194,9 +211,8 @@ bool TerminalSession::KeyWaiting() {
         if (!too_small_) waiting_ = input.key;
         continue;
       case TerminalInput::kResize:
+      case TerminalInput::kRepaint:
         AfterResize();
-        continue;
-      case TerminalInput::kIgnored:
         continue;
       case TerminalInput::kNothing:
         return false;
@@ -224,9 +240,8 @@ KeyPress TerminalSession::ReadKey() {
         if (!too_small_) return input.key;
         continue;
       case TerminalInput::kResize:
+      case TerminalInput::kRepaint:
         AfterResize();
-        continue;
-      case TerminalInput::kIgnored:
         continue;
       case TerminalInput::kNothing:
         break;
@@ -243,19 +258,15 @@ KeyPress TerminalSession::ReadKey() {
 
 void TerminalSession::ServiceSignals() {
   for (int sig : signals_.Drain()) {
+    if (IsEndingSignal(sig)) EndBySignal(sig);
     switch (sig) {
-      case SIGINT:
-      case SIGTERM:
-      case SIGHUP:
-        EndBySignal(sig);
       case SIGTSTP:
         Suspend();
         break;
       case SIGCONT:
-        // Continued after a stop we did not see coming (SIGSTOP): the
-        // terminal may show anything by now.
-        FollowTerminalSize();
-        AfterResize();
+        // Also after a stop we did not see coming (SIGSTOP), or one whose
+        // handler gave the terminal back (SIGTTIN, SIGTTOU).
+        Resume();
         break;
       case SIGWINCH:
         FollowTerminalSize();
@@ -269,15 +280,33 @@ void TerminalSession::ServiceSignals() {
 
 void TerminalSession::EndBySignal(int sig) {
   Restore();
-  std::exit(128 + sig);
+  std::fflush(stdout);
+  EndByDefaultAction(sig);
 }
 
 void TerminalSession::Suspend() {
   endwin();
-  signals_.StopSelf();
-  // In the foreground again; wrefresh takes curses back to program mode.
+  signals_.StopSelf(SIGTSTP);
+  Resume();
+}
+
+void TerminalSession::Resume() {
+  if (!InForeground()) {
+    // Continued in the background (bg): stop again until brought to the
+    // foreground, as the terminal would stop a program that used it.
+    if (isendwin()) {
+      signals_.StopSelf(SIGTTOU);
+    } else {
+      raise(SIGTTOU);  // its handler gives the terminal back first
+    }
+    if (!InForeground()) return;
+  }
+  // The terminal may show anything and be in any mode by now; after endwin,
+  // wrefresh takes curses back to program mode.
+  if (TerminalGivenBackByHandler() && !isendwin()) endwin();
   FollowTerminalSize();
   AfterResize();
+  NoteTerminalRetaken();
 }
 
 void TerminalSession::FollowTerminalSize() {

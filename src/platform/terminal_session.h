@@ -22,8 +22,9 @@ class TerminalPainter;
 
 class TerminalSession {
  public:
-  // Throws std::runtime_error when curses cannot drive the terminal or the
-  // terminal is too small (the message is ready to print).
+  // Throws std::runtime_error when curses cannot drive the terminal (no
+  // description for TERM, or one without cursor addressing) or the terminal
+  // is too small (the message is ready to print).
   TerminalSession();
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
@@ -31,8 +32,10 @@ class TerminalSession {
 
   void Present(Screen& screen);
   void Pause(Screen& screen, int milliseconds);
-  // Blocks until a key press arrives. SIGINT, SIGTERM and SIGHUP end the
-  // program from here, with the terminal restored, with status 128 + signal.
+  // Blocks until a key press arrives. Ctrl-L repaints the screen from the
+  // model and is not passed on. An ending signal (SIGINT, SIGTERM, SIGHUP,
+  // SIGQUIT, SIGUSR1, ...) ends the program from here: the terminal is
+  // restored, then the same signal ends it with its default action.
   KeyPress ReadKey();
   // True when a key press has arrived and not been read, without waiting.
   // ReadKey returns that key press next.
@@ -53,6 +56,7 @@ class TerminalSession {
   void ServiceSignals();
   [[noreturn]] void EndBySignal(int sig);
   void Suspend();
+  void Resume();
   void FollowTerminalSize();
   void AfterResize();
   void ShowTooSmall();

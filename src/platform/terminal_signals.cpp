@@ -7,19 +7,53 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+
+// A sanitizer stops the program from inside its own runtime, which no signal
+// handler sees; it offers hooks instead.
+#if defined(__SANITIZE_ADDRESS__)
+#define TV_SANITIZER_HOOKS 1
+#define TV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TV_SANITIZER_HOOKS 1
+#define TV_ADDRESS_SANITIZER 1
+#elif __has_feature(undefined_behavior_sanitizer)
+#define TV_SANITIZER_HOOKS 1
+#endif
+#endif
+
+#if defined(TV_SANITIZER_HOOKS)
+#include <sanitizer/common_interface_defs.h>
+#endif
+#if defined(TV_ADDRESS_SANITIZER)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace tv {
 namespace {
 
-constexpr int kCaught[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
-// SIGQUIT (Ctrl-Backslash) ends with a core dump by design; the terminal is
-// put back first all the same.
-constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// Ending signals with a fixed number; the real-time ones are added at run
+// time (SIGRTMIN is not a constant).
+constexpr int kEndingSignals[] = {
+    SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM,
+    SIGPROF, SIGXCPU,   SIGXFSZ, SIGSYS,  SIGTRAP, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr int kJobControl[] = {SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kTerminalStops[] = {SIGTTIN, SIGTTOU};
+constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // A signal handler can reach nothing but static storage, so the pipe's write
-// end and the crash restore live here, written only while no handler is
-// installed for them.
+// end and the crash restore live here, written only while no handler that
+// reads them is installed.
 volatile int signal_write_fd = -1;
 
 struct CrashRestore {
@@ -27,8 +61,21 @@ struct CrashRestore {
   std::size_t length = 0;
   termios modes{};
   bool have_modes = false;
+  bool armed = false;
+  struct sigaction previous[std::size(kCrashes)] = {};
 };
 CrashRestore crash_restore;
+volatile sig_atomic_t given_back = 0;
+
+// Safe inside a handler: write and tcsetattr only.
+void GiveTerminalBack() {
+  if (given_back != 0) return;
+  given_back = 1;
+  if (crash_restore.length > 0) {
+    [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, crash_restore.bytes, crash_restore.length);
+  }
+  if (crash_restore.have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &crash_restore.modes);
+}
 
 void OnSignal(int sig) {
   const int saved = errno;
@@ -39,24 +86,88 @@ void OnSignal(int sig) {
   errno = saved;
 }
 
-void OnCrash(int sig) {
-  if (crash_restore.length > 0) {
-    [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, crash_restore.bytes, crash_restore.length);
-  }
-  if (crash_restore.have_modes) tcsetattr(STDIN_FILENO, TCSANOW, &crash_restore.modes);
-  // SA_RESETHAND has put the default action back.
-  raise(sig);
-}
-
-void Catch(int sig, void (*handler)(int), int flags) {
+void Catch(int sig, void (*handler)(int), struct sigaction* previous = nullptr) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
+  // Both terminal stops stay blocked while a handler runs, so the handler's
+  // own tcsetattr is not stopped when the program is in the background.
+  for (int stop : kTerminalStops) sigaddset(&action.sa_mask, stop);
+  // No SA_RESTART: a signal must wake the key wait.
+  action.sa_flags = 0;
+  sigaction(sig, &action, previous);
+}
+
+void SetDefault(int sig) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
   sigaction(sig, &action, nullptr);
 }
 
+void Unblock(int sig) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+// SIGTTIN (the program read the terminal from the background) and SIGTTOU
+// (it wrote to it or changed its modes, or was sent the signal): the
+// terminal goes back as for Ctrl-Z, then the program stops as the signal's
+// default action would. A background program's tcsetattr would be refused,
+// so this is done here rather than through the pipe: curses, which retries
+// a refused tcsetattr, would otherwise never get past it.
+void OnTerminalStop(int sig) {
+  const int saved = errno;
+  GiveTerminalBack();
+  struct sigaction mine {};
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(sig, &fallback, &mine);
+  Unblock(sig);
+  raise(sig);
+  // Continued (or never stopped, in an orphaned process group).
+  sigaction(sig, &mine, nullptr);
+  errno = saved;
+}
+
+void OnCrash(int sig, siginfo_t* info, void* context) {
+  GiveTerminalBack();
+  const auto at = std::find(std::begin(kCrashes), std::end(kCrashes), sig) - std::begin(kCrashes);
+  const struct sigaction previous = crash_restore.previous[at];
+  sigaction(sig, &previous, nullptr);
+  if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction != nullptr) {
+    previous.sa_sigaction(sig, info, context);
+    return;
+  }
+  if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+    previous.sa_handler(sig);
+    return;
+  }
+  // Blocked until the handler returns: then a fault repeats and an abort or
+  // a kill arrives anew, each with the default action.
+  SetDefault(sig);
+  raise(sig);
+}
+
+#if defined(TV_SANITIZER_HOOKS)
+void OnSanitizerDeath() { GiveTerminalBack(); }
+#endif
+
+bool IsIgnored(int sig) {
+  struct sigaction current {};
+  return sigaction(sig, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+         current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
+
+bool IsEndingSignal(int sig) {
+  if (std::find(std::begin(kEndingSignals), std::end(kEndingSignals), sig) != std::end(kEndingSignals)) return true;
+  return sig >= SIGRTMIN && sig <= SIGRTMAX;
+}
 
 SignalPipe::SignalPipe() {
   int fds[2];
@@ -65,8 +176,21 @@ SignalPipe::SignalPipe() {
     write_fd_ = fds[1];
   }
   signal_write_fd = write_fd_;
-  // No SA_RESTART: a signal must wake the key wait.
-  for (int sig : kCaught) Catch(sig, OnSignal, 0);
+  const auto catch_saving = [&](int sig, void (*handler)(int)) {
+    Saved saved{sig, {}};
+    Catch(sig, handler, &saved.action);
+    previous_.push_back(saved);
+  };
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    if (IsEndingSignal(sig) && !IsIgnored(sig)) catch_saving(sig, OnSignal);
+  }
+  for (int sig : kJobControl) {
+    if (sig == SIGTSTP && IsIgnored(sig)) continue;  // no job control here
+    catch_saving(sig, OnSignal);
+  }
+  for (int sig : kTerminalStops) {
+    if (!IsIgnored(sig)) catch_saving(sig, OnTerminalStop);
+  }
   installed_ = true;
 }
 
@@ -79,7 +203,8 @@ SignalPipe::~SignalPipe() {
 
 void SignalPipe::Uninstall() {
   if (!installed_) return;
-  for (int sig : kCaught) Catch(sig, SIG_DFL, 0);
+  for (const Saved& saved : previous_) sigaction(saved.sig, &saved.action, nullptr);
+  previous_.clear();
   installed_ = false;
 }
 
@@ -98,15 +223,25 @@ std::vector<int> SignalPipe::Drain() {
   return got;
 }
 
-void SignalPipe::StopSelf() {
-  Catch(SIGTSTP, SIG_DFL, 0);
-  sigset_t tstp;
-  sigemptyset(&tstp);
-  sigaddset(&tstp, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-  raise(SIGTSTP);
+void SignalPipe::StopSelf(int sig) {
+  struct sigaction mine {};
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(sig, &fallback, &mine);
+  Unblock(sig);
+  raise(sig);
   // Continued.
-  Catch(SIGTSTP, OnSignal, 0);
+  sigaction(sig, &mine, nullptr);
+}
+
+void EndByDefaultAction(int sig) {
+  SetDefault(sig);
+  Unblock(sig);
+  raise(sig);
+  // Not ended (a signal whose default is to do nothing): end as a shell
+  // would report it.
+  std::_Exit(128 + sig);
 }
 
 void ArmCrashRestore(const std::string& restore_bytes, const termios* shell_modes) {
@@ -115,13 +250,49 @@ void ArmCrashRestore(const std::string& restore_bytes, const termios* shell_mode
   std::memcpy(crash_restore.bytes, restore_bytes.data(), crash_restore.length);
   crash_restore.have_modes = shell_modes != nullptr;
   if (shell_modes != nullptr) crash_restore.modes = *shell_modes;
-  for (int sig : kCrashes) Catch(sig, OnCrash, SA_RESETHAND);
+  given_back = 0;
+  for (std::size_t i = 0; i < std::size(kCrashes); ++i) {
+    struct sigaction action {};
+    action.sa_sigaction = OnCrash;
+    sigemptyset(&action.sa_mask);
+    for (int stop : kTerminalStops) sigaddset(&action.sa_mask, stop);
+    // The sanitizers give the main thread an alternate stack, so a crash by
+    // stack overflow still reaches the handler.
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigaction(kCrashes[i], &action, &crash_restore.previous[i]);
+  }
+  crash_restore.armed = true;
+#if defined(TV_SANITIZER_HOOKS)
+  __sanitizer_set_death_callback(OnSanitizerDeath);
+#endif
 }
 
 void DisarmCrashRestore() {
-  for (int sig : kCrashes) Catch(sig, SIG_DFL, 0);
+  if (!crash_restore.armed) return;
+#if defined(TV_SANITIZER_HOOKS)
+  __sanitizer_set_death_callback(nullptr);
+#endif
+  for (std::size_t i = 0; i < std::size(kCrashes); ++i) sigaction(kCrashes[i], &crash_restore.previous[i], nullptr);
+  crash_restore.armed = false;
   crash_restore.length = 0;
   crash_restore.have_modes = false;
 }
 
+bool TerminalGivenBackByHandler() { return given_back != 0; }
+
+void NoteTerminalRetaken() { given_back = 0; }
+
 }  // namespace tv
+
+#if defined(TV_ADDRESS_SANITIZER)
+// Called as an address sanitizer report begins, so the report is written to
+// a terminal that has been given back, not over the program's screen.
+extern "C" void __asan_on_error() { tv::GiveTerminalBack(); }
+#endif
+
+#if defined(TV_SANITIZER_HOOKS)
+// The same for the undefined behaviour sanitizer, whose reports end the
+// program in these builds. It may come as a runtime of its own, beside the
+// address sanitizer's, whose death callback it never calls.
+extern "C" void __ubsan_on_report() { tv::GiveTerminalBack(); }
+#endif

@@ -9,6 +9,9 @@ namespace tv {
 
 namespace {
 
+// The one line holds two small numbers; a longer file is not read further.
+constexpr std::size_t kSettingsReadLimit = 256;
+
 bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A whole number at text[at], skipping separators before it; nullopt when the
@@ -27,16 +30,23 @@ std::optional<int> NextNumber(const std::string& text, std::size_t& at) {
 bool FileExists(const std::string& name) { return CanOpenForReading(name); }
 
 ColourPair LoadColourPair() {
+  // Only a regular file counts: a FIFO or a device of that name (a link to
+  // /dev/zero) would hold up the start or fill the memory.
+  const auto text = ReadRegularFileStart(kSettingsFile, kSettingsReadLimit);
+  if (!text) return ColourPair{7, 0};
+  return ParseColourPair(*text);
+}
+
+ColourPair ParseColourPair(const std::string& text) {
   const ColourPair fallback{7, 0};
-  if (!FileExists(kSettingsFile)) return fallback;
-  const auto text = ReadWholeFile(kSettingsFile);
-  if (!text) return fallback;
   std::size_t at = 0;
-  const auto fg = NextNumber(*text, at);
+  const auto fg = NextNumber(text, at);
   if (!fg) return fallback;
-  const auto bg = NextNumber(*text, at);
+  const auto bg = NextNumber(text, at);
   if (!bg) return fallback;
   if (*fg > 15 || *bg > 7) return fallback;
+  // Text in its own background colour cannot be read.
+  if (*fg == *bg) return fallback;
   return ColourPair{*fg, *bg};
 }
 

@@ -15,8 +15,11 @@ inline constexpr const char* kMainMenuTitle = "  TARNVELD ELECTRICAL CALCULATOR 
 bool FileExists(const std::string& name);
 
 // The colour pair stored in the settings file, or 7 on 0 when the file is
-// absent or does not hold a foreground 0-15 and a background 0-7.
+// absent, is not a regular file, or does not hold within its first 256 bytes
+// a foreground 0-15 and a different background 0-7.
 ColourPair LoadColourPair();
+// The same rule over the text of the file.
+ColourPair ParseColourPair(const std::string& text);
 
 // Paints the main menu and dispatches until "Quit Tarnveld" is chosen; then
 // the colours become 7 on 0 and it returns (the menu stays on screen).

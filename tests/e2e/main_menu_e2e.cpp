@@ -152,15 +152,8 @@ TEST_F(MainMenuE2e, VoltageDropFieldIgnoresCtrlEndAndEscape) {
   ASSERT_TRUE(BarOn(9));
   tmux.SendKeys({"Enter"});
   const std::string prompt = "Is The Load Single Phase?";
-  bool in_calculator = false;
-  ASSERT_TRUE(tmux.WaitFor([&] {
-    const std::string text = tmux.Text();
-    in_calculator = text.find(prompt) != std::string::npos;
-    // An item not built yet goes straight back to the menu, bar on item 1.
-    return in_calculator || (text.find("MAIN MENU") != std::string::npos &&
-                             tmux.BackgroundAt(ItemRow(1), kBarColumn) == kBarBackground);
-  })) << tmux.Text();
-  if (!in_calculator) GTEST_SKIP() << "the voltage drop calculator is not built yet";
+  // The calculator is built: a menu that does not dispatch to it fails here.
+  ASSERT_TRUE(tmux.WaitForText(prompt)) << tmux.Text();
   ASSERT_TRUE(tmux.WaitForText("VOLTAGE DROP CALCULATOR"));
 
   const std::vector<std::string> before = tmux.Lines();

@@ -5,6 +5,11 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -41,6 +46,33 @@ void ExpectTerminalGivenBack(TmuxSession& tmux) {
   EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
   EXPECT_EQ(tmux.Format("#{cursor_flag}"), "1");
   EXPECT_EQ(tmux.Format("#{keypad_cursor_flag}"), "0");
+}
+
+// The program, then `stty -a` on the same terminal into stty.txt; the status
+// recorded is the program's.
+std::string ProgramThenStty() { return TmuxSession::QuotedBinary() + "; s=$?; stty -a >stty.txt; (exit $s)"; }
+
+// The words of `stty -a` as written into the work folder.
+std::set<std::string> SttyWords(TmuxSession& tmux, const std::string& file = "stty.txt") {
+  std::set<std::string> words;
+  if (!tmux.WaitFor([&] { return std::ifstream(tmux.WorkDir() + "/" + file).peek() != EOF; })) return words;
+  std::ifstream in(tmux.WorkDir() + "/" + file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (char& c : text) {
+    if (c == ';') c = ' ';
+  }
+  std::istringstream split(text);
+  for (std::string word; split >> word;) words.insert(word);
+  return words;
+}
+
+// The shell's line discipline is back: echo, line editing and XON/XOFF.
+void ExpectShellModes(TmuxSession& tmux, const std::string& file = "stty.txt") {
+  const std::set<std::string> words = SttyWords(tmux, file);
+  ASSERT_FALSE(words.empty()) << "no stty output";
+  for (const char* mode : {"echo", "icanon", "isig", "ixon", "icrnl"}) {
+    EXPECT_TRUE(words.count(mode) == 1) << mode << " is off";
+  }
 }
 
 TEST(TerminalSizeE2e, TwentyFourRowsShowRowsOneToTwentyFour) {
@@ -113,7 +145,153 @@ TEST(TerminalSignalsE2e, EndingSignalsRestoreTheTerminal) {
   }
 }
 
-TEST(TerminalSignalsE2e, SuspendAndResumeRepaintsFromTheModel) {
+struct EndingSignal {
+  const char* name;
+  int sig;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* os) { *os << s.name; }
+
+class EndingSignalE2e : public ::testing::TestWithParam<EndingSignal> {};
+
+// Each signal whose default action ends the program restores the terminal
+// first, then ends it by that same signal (a shell reports 128 + signal).
+TEST_P(EndingSignalE2e, RestoresTheTerminalThenEndsByTheSameSignal) {
+  TmuxSession tmux;
+  tmux.StartCommand(ProgramThenStty(), 80, 25);
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  const pid_t pid = tmux.ProgramPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, GetParam().sig), 0);
+  EXPECT_EQ(tmux.WaitForExit(), 128 + GetParam().sig) << tmux.Text();
+  ExpectTerminalGivenBack(tmux);
+  ExpectShellModes(tmux);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndingSignalE2e,
+    ::testing::Values(EndingSignal{"SIGUSR1", SIGUSR1}, EndingSignal{"SIGUSR2", SIGUSR2},
+                      EndingSignal{"SIGALRM", SIGALRM}, EndingSignal{"SIGPIPE", SIGPIPE},
+                      EndingSignal{"SIGVTALRM", SIGVTALRM}, EndingSignal{"SIGPROF", SIGPROF},
+                      EndingSignal{"SIGXCPU", SIGXCPU}, EndingSignal{"SIGXFSZ", SIGXFSZ},
+                      EndingSignal{"SIGSYS", SIGSYS}, EndingSignal{"SIGTRAP", SIGTRAP}, EndingSignal{"SIGIO", SIGIO},
+                      EndingSignal{"SIGPWR", SIGPWR}, EndingSignal{"SIGSTKFLT", SIGSTKFLT},
+                      EndingSignal{"SIGRTMIN", SIGRTMIN}, EndingSignal{"SIGRTMAX", SIGRTMAX},
+                      EndingSignal{"SIGINT", SIGINT}, EndingSignal{"SIGTERM", SIGTERM},
+                      EndingSignal{"SIGHUP", SIGHUP}, EndingSignal{"SIGQUIT", SIGQUIT}),
+    [](const ::testing::TestParamInfo<EndingSignal>& param) { return std::string(param.param.name); });
+
+// A crash signal (here sent from outside) gives the terminal back from the
+// handler, then goes on to the handler that was there before: the address
+// sanitizer's own, which reports it, or the default action.
+struct CrashSignal {
+  const char* name;
+  int sig;
+  bool sanitizer_reports;  // the address sanitizer handles it by default
+};
+
+void PrintTo(const CrashSignal& s, std::ostream* os) { *os << s.name; }
+
+class CrashSignalE2e : public ::testing::TestWithParam<CrashSignal> {};
+
+TEST_P(CrashSignalE2e, RestoresTheTerminalThenGoesOnToThePreviousHandler) {
+  TmuxSession tmux;
+  tmux.StartCommand(ProgramThenStty(), 80, 25);
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  const pid_t pid = tmux.ProgramPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, GetParam().sig), 0);
+  const std::optional<int> status = tmux.WaitForExit();
+  ExpectTerminalGivenBack(tmux);
+  ExpectShellModes(tmux);
+#if defined(__SANITIZE_ADDRESS__)
+  const bool reported = GetParam().sanitizer_reports;
+#else
+  const bool reported = false;
+#endif
+  if (reported) {
+    EXPECT_EQ(status, 1) << tmux.Text();
+    EXPECT_NE(tmux.SanitizerReports().find("ERROR: AddressSanitizer: " + std::string(GetParam().name + 3)),
+              std::string::npos)
+        << tmux.SanitizerReports();
+    tmux.AcceptSanitizerReports();
+  } else {
+    EXPECT_EQ(status, 128 + GetParam().sig) << tmux.Text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CrashSignalE2e,
+                         ::testing::Values(CrashSignal{"SIGSEGV", SIGSEGV, true}, CrashSignal{"SIGBUS", SIGBUS, true},
+                                           CrashSignal{"SIGFPE", SIGFPE, true}, CrashSignal{"SIGILL", SIGILL, false},
+                                           CrashSignal{"SIGABRT", SIGABRT, false}),
+                         [](const ::testing::TestParamInfo<CrashSignal>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// Ctrl-S would stop the terminal's output while XON/XOFF is on; the program
+// turns it off while it owns the terminal, and the shell gets it back.
+TEST(TerminalFlowControlE2e, CtrlSDoesNotStopTheScreen) {
+  TmuxSession tmux;
+  tmux.StartCommand(ProgramThenStty(), 80, 25);
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  tmux.SendBytes("\x13");
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(WaitForMenuBar(tmux, 2)) << "the screen stopped after Ctrl-S\n" << tmux.Text();
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(WaitForMenuBar(tmux, 3)) << tmux.Text();
+  tmux.SendKeys({"Up"});
+  ASSERT_TRUE(WaitForMenuBar(tmux, 2));
+  tmux.SendKeys({"Up"});
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1));
+  Quit(tmux);
+  EXPECT_EQ(tmux.WaitForExit(), 0) << tmux.Text();
+  ExpectShellModes(tmux);
+}
+
+// TERM naming no terminal, or one that cannot place the cursor, is refused
+// before the terminal is touched; the refusal leaves nothing behind (the
+// sanitizers' leak check included).
+struct RefusedTerm {
+  const char* name;
+  const char* term;
+};
+
+void PrintTo(const RefusedTerm& t, std::ostream* os) { *os << t.name; }
+
+class RefusedTermE2e : public ::testing::TestWithParam<RefusedTerm> {};
+
+TEST_P(RefusedTermE2e, ExitsWithStatusOneAndTheMessage) {
+  TmuxSession tmux;
+  tmux.StartCommand(std::string("TERM=") + GetParam().term + " " + ProgramThenStty(), 80, 25);
+  EXPECT_EQ(tmux.WaitForExit(), 1) << tmux.Text();
+  const auto lines = tmux.UnwrappedLines();
+  ASSERT_GE(lines.size(), 2u) << tmux.Text();
+  EXPECT_EQ(lines[0], "Not a supported video mode.");
+  EXPECT_EQ(lines[1], std::string("TARNVELD cannot drive this terminal (TERM=") + GetParam().term + ").");
+  ExpectTerminalGivenBack(tmux);
+  ExpectShellModes(tmux);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, RefusedTermE2e,
+                         ::testing::Values(RefusedTerm{"Unknown", "no-such-terminal"}, RefusedTerm{"Dumb", "dumb"}),
+                         [](const ::testing::TestParamInfo<RefusedTerm>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// Ctrl-Z, and the terminal's own stops (a background program that reads or
+// writes the terminal gets SIGTTIN or SIGTTOU): the terminal goes back to the
+// shell, and fg brings the screen back as it was.
+struct Stop {
+  const char* name;
+  const char* key;  // typed, or
+  int sig;          // sent with kill
+};
+
+void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
+
+class TerminalStopE2e : public ::testing::TestWithParam<Stop> {};
+
+TEST_P(TerminalStopE2e, SuspendAndResumeRepaintsFromTheModel) {
   TmuxSession tmux;
   tmux.StartCommand("PS1='shell> ' exec /bin/sh -i", 80, 25);
   ASSERT_TRUE(tmux.WaitForText("shell> ")) << tmux.Text();
@@ -123,10 +301,19 @@ TEST(TerminalSignalsE2e, SuspendAndResumeRepaintsFromTheModel) {
   tmux.SendKeys({"Down"});
   ASSERT_TRUE(WaitForMenuBar(tmux, 2));
 
-  tmux.SendKeys({"C-z"});
+  if (GetParam().key != nullptr) {
+    tmux.SendKeys({GetParam().key});
+  } else {
+    const pid_t pid = tmux.ProgramPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, GetParam().sig), 0);
+  }
   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Format("#{alternate_on}") == "0"; })) << tmux.Text();
   ASSERT_TRUE(tmux.WaitForText("shell> ")) << tmux.Text();
   EXPECT_EQ(tmux.Format("#{cursor_flag}"), "1");
+  tmux.Type("stty -a >stopped.txt");
+  tmux.SendKeys({"Enter"});
+  ExpectShellModes(tmux, "stopped.txt");
   tmux.Type("fg");
   tmux.SendKeys({"Enter"});
   // Back as it was: the bar still on item 2, and the program still answers.
@@ -141,6 +328,11 @@ TEST(TerminalSignalsE2e, SuspendAndResumeRepaintsFromTheModel) {
   tmux.SendKeys({"Enter"});
   EXPECT_TRUE(tmux.WaitForText("status=0")) << tmux.Text();
 }
+
+INSTANTIATE_TEST_SUITE_P(Stops, TerminalStopE2e,
+                         ::testing::Values(Stop{"CtrlZ", "C-z", 0}, Stop{"SIGTTIN", nullptr, SIGTTIN},
+                                           Stop{"SIGTTOU", nullptr, SIGTTOU}),
+                         [](const ::testing::TestParamInfo<Stop>& param) { return std::string(param.param.name); });
 
 TEST(TerminalResizeE2e, RepaintsAfterResizeAndRefusesTooSmallUntilLargeEnough) {
   TmuxSession tmux;

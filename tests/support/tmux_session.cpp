@@ -1,6 +1,7 @@
 #include "support/tmux_session.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,15 @@ std::vector<PaneCell> ParseEscapedLine(const std::string& line, int& fg, int& bg
 
 std::atomic<int> session_count{0};
 
+// The options already set for the sanitizer, then a log_path into `dir`
+// (each process writes <dir>/report.<pid>).
+std::string SanitizerOptions(const char* variable, const std::string& dir) {
+  const char* given = std::getenv(variable);
+  std::string options = given != nullptr ? given : "";
+  if (!options.empty()) options += ':';
+  return std::string(variable) + "=" + options + "log_path=" + dir + "/report";
+}
+
 }  // namespace
 
 TmuxSession::TmuxSession() {
@@ -186,6 +196,8 @@ TmuxSession::TmuxSession() {
   socket_ = root_ + "/tmux-" + std::to_string(getpid()) + "-" + std::to_string(session_count++);
   config_ = root_ + "/tmux.conf";
   status_file_ = root_ + "/status";
+  report_dir_ = root_ + "/sanitizer";
+  std::filesystem::create_directory(report_dir_);
   std::ofstream(config_) << "set -g default-terminal tmux-256color\n"
                             "set -g default-shell /bin/sh\n"
                             "set -g status off\n"
@@ -193,6 +205,18 @@ TmuxSession::TmuxSession() {
 }
 
 TmuxSession::~TmuxSession() {
+  std::string reports = SanitizerReports();
+  // A runtime that ignores log_path (the undefined behaviour sanitizer
+  // beside the address sanitizer's, with GCC) writes onto the terminal the
+  // program has given back.
+  if (started_ && search_pane_for_reports_) {
+    for (const std::string& line : SplitLines(Tmux({"capture-pane", "-p", "-J", "-t", "tv"}, false))) {
+      if (line.find("runtime error:") != std::string::npos || line.find("Sanitizer") != std::string::npos) {
+        reports += "--- on the pane\n" + line + "\n";
+      }
+    }
+  }
+  if (!reports.empty()) ADD_FAILURE() << "the program wrote sanitizer reports:\n" << reports;
   if (started_) Tmux({"kill-server"}, false);
   std::error_code ignored;
   std::filesystem::remove_all(root_, ignored);
@@ -217,7 +241,8 @@ void TmuxSession::StartCommand(const std::string& command, int width, int height
   const std::string wrapped =
       "trap : INT; " + command + "; echo $? >" + ShellQuote(status_file_) + "; exec sleep 600";
   Tmux({"new-session", "-d", "-s", "tv", "-x", std::to_string(width), "-y", std::to_string(height), "-c", work_dir_,
-        "-e", "LC_ALL=C.UTF-8", "-e", "LANG=C.UTF-8", wrapped});
+        "-e", "LC_ALL=C.UTF-8", "-e", "LANG=C.UTF-8", "-e", SanitizerOptions("ASAN_OPTIONS", report_dir_), "-e",
+        SanitizerOptions("UBSAN_OPTIONS", report_dir_), wrapped});
   started_ = true;
 }
 
@@ -228,6 +253,25 @@ void TmuxSession::SendKeys(std::initializer_list<std::string> names) {
 }
 
 void TmuxSession::Type(const std::string& text) { Tmux({"send-keys", "-t", "tv", "-l", text}); }
+
+void TmuxSession::SendBytes(const std::string& bytes) {
+  std::vector<std::string> args = {"send-keys", "-t", "tv", "-H"};
+  for (const char c : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+    args.emplace_back(hex);
+  }
+  Tmux(args);
+}
+
+void TmuxSession::WriteToTerminal(const std::string& bytes) {
+  const std::string tty = Format("#{pane_tty}");
+  const int fd = open(tty.c_str(), O_WRONLY | O_NOCTTY);
+  if (fd < 0) throw std::runtime_error("cannot open " + tty);
+  const ssize_t n = write(fd, bytes.data(), bytes.size());
+  close(fd);
+  if (n != static_cast<ssize_t>(bytes.size())) throw std::runtime_error("short write to " + tty);
+}
 
 void TmuxSession::Resize(int width, int height) {
   Tmux({"resize-window", "-t", "tv", "-x", std::to_string(width), "-y", std::to_string(height)});
@@ -307,6 +351,25 @@ std::string TmuxSession::OutputLog() const {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string TmuxSession::SanitizerReports() const {
+  std::string out;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(report_dir_, ignored)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    out += "--- " + entry.path().filename().string() + "\n";
+    out += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  return out;
+}
+
+void TmuxSession::AcceptSanitizerReports() {
+  search_pane_for_reports_ = false;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(report_dir_, ignored)) {
+    std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
 std::string TmuxSession::Format(const std::string& format) {
   std::string out = Tmux({"display-message", "-p", "-t", "tv", format});
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
@@ -367,6 +430,14 @@ double ProcessCpuMilliseconds(pid_t pid) {
   // After the command name: state is field 3, utime 14, stime 15.
   const double ticks = std::stod(f.at(14 - 3)) + std::stod(f.at(15 - 3));
   return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long ProcessResidentKilobytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  throw std::runtime_error("no VmRSS for pid " + std::to_string(pid));
 }
 
 }  // namespace tv::e2e

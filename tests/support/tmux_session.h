@@ -3,6 +3,10 @@
 // back as text (and the background colour of each cell), and read the exit
 // status once it ends. Every tmux call goes to a private server that the
 // destructor kills, so tests can run side by side.
+//
+// The sanitizers write their reports into a folder of the session's own
+// rather than onto the pane, where the program's screen would hide them; the
+// destructor fails the running test when any report is there.
 #pragma once
 
 #include <sys/types.h>
@@ -52,6 +56,11 @@ class TmuxSession {
   void SendKeys(std::initializer_list<std::string> names);
   // The text typed as it stands.
   void Type(const std::string& text);
+  // Raw bytes as a terminal sends them for a key ("\033[1;5D").
+  void SendBytes(const std::string& bytes);
+  // Writes to the pane's terminal from outside the program, as another
+  // process sharing the terminal would.
+  void WriteToTerminal(const std::string& bytes);
   void Resize(int width, int height);
 
   // The pane as lines of text (rows count from 1 in Row).
@@ -78,6 +87,12 @@ class TmuxSession {
   void StartOutputLog();
   std::string OutputLog() const;
 
+  // Every sanitizer report written so far, with its file name; "" for none.
+  std::string SanitizerReports() const;
+  // For a test that expects a report: forgets the reports so far, and the
+  // pane is no longer searched for one.
+  void AcceptSanitizerReports();
+
   // A tmux format for the pane ("#{pane_pid}", "#{alternate_on}", ...).
   std::string Format(const std::string& format);
   // The pane's shell, and the program (or command) it runs.
@@ -97,10 +112,15 @@ class TmuxSession {
   std::string socket_;
   std::string config_;
   std::string status_file_;
+  std::string report_dir_;
   bool started_ = false;
+  bool search_pane_for_reports_ = true;
 };
 
 // Processor time (user + system) a process has used so far, in milliseconds.
 double ProcessCpuMilliseconds(pid_t pid);
+
+// The memory a process holds (resident set), in kilobytes.
+long ProcessResidentKilobytes(pid_t pid);
 
 }  // namespace tv::e2e

@@ -1,0 +1,27 @@
+#define NCURSES_NOMACROS
+#include "platform/terminal_type.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace tv {
+
+std::optional<std::string> TerminalTypeProblem() {
+  const char* term = std::getenv("TERM");
+  const std::string refusal =
+      std::string("TARNVELD cannot drive this terminal (TERM=") + (term != nullptr ? term : "") + ").";
+  // setupterm frees what it took when it fails, where a failed newterm keeps
+  // part of its screen for good.
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return refusal;
+  const char* address = tigetstr("cup");
+  const bool addressable = address != nullptr && address != reinterpret_cast<char*>(-1) && *address != '\0';
+  del_curterm(cur_term);
+  if (!addressable) return refusal;
+  return std::nullopt;
+}
+
+}  // namespace tv

@@ -1,0 +1,95 @@
+// Reading the colour pair from the settings file: only a regular file, only
+// its first 256 bytes, and never a pair that cannot be read.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "shell/startup.h"
+
+namespace tv {
+namespace {
+
+struct SettingsCase {
+  const char* name;
+  std::string content;
+  int fg, bg;
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
+// Each case in an empty directory of its own: the file lives in the current
+// directory.
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::filesystem::current_path();
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '-';
+    }
+    dir_ = std::filesystem::temp_directory_path() / ("tarnveld-settings-" + std::to_string(getpid()) + "-" + name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::filesystem::path home_, dir_;
+};
+
+class SettingsFileText : public SettingsFile, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsFileText, GivesThePairOrLightGreyOnBlack) {
+  std::ofstream(kSettingsFile, std::ios::binary) << GetParam().content;
+  const ColourPair pair = LoadColourPair();
+  EXPECT_EQ(pair.fg, GetParam().fg);
+  EXPECT_EQ(pair.bg, GetParam().bg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, SettingsFileText,
+    ::testing::Values(
+        SettingsCase{"BlackOnBlack", "0,0\r\n", 7, 0}, SettingsCase{"GreyOnGrey", "7,7\r\n", 7, 0},
+        SettingsCase{"CyanOnCyan", "3,3\r\n", 7, 0}, SettingsCase{"WhiteOnLightGrey", "15,7\r\n", 15, 7},
+        SettingsCase{"DarkGreyOnBlack", "8,0\r\n", 8, 0},
+        // The line ends at byte 256: read. One byte later: its last number is cut off.
+        SettingsCase{"PairEndingAtByte256", std::string(252, ' ') + "14,1\r\n", 14, 1},
+        SettingsCase{"PairCutAtByte256", std::string(253, ' ') + "14,1\r\n", 7, 0},
+        SettingsCase{"PairBeforeALongTail", "14,1\r\n" + std::string(1 << 20, 'x'), 14, 1}),
+    [](const ::testing::TestParamInfo<SettingsCase>& param) { return std::string(param.param.name); });
+
+struct NotAFile {
+  const char* name;
+  void (*place)();
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
+
+class SettingsFileKind : public SettingsFile, public ::testing::WithParamInterface<NotAFile> {};
+
+// Neither blocks (nobody writes the FIFO) nor reads on without end.
+TEST_P(SettingsFileKind, SomethingElseThanARegularFileGivesLightGreyOnBlack) {
+  GetParam().place();
+  const ColourPair pair = LoadColourPair();
+  EXPECT_EQ(pair.fg, 7);
+  EXPECT_EQ(pair.bg, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsFileKind,
+    ::testing::Values(NotAFile{"Fifo", [] { ASSERT_EQ(mkfifo(kSettingsFile, 0600), 0); }},
+                      NotAFile{"LinkToDevZero", [] { ASSERT_EQ(symlink("/dev/zero", kSettingsFile), 0); }},
+                      NotAFile{"Directory", [] { std::filesystem::create_directory(kSettingsFile); }},
+                      NotAFile{"DanglingLink", [] { ASSERT_EQ(symlink("nowhere", kSettingsFile), 0); }}),
+    [](const ::testing::TestParamInfo<NotAFile>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace tv
