@@ -126,6 +126,10 @@ bool EditablePriceFile::WritePrice(std::size_t k, float price) {
   if (k < 1 || k > count_) return false;
   const auto four = EncodePrice(price);
   const auto offset = static_cast<off_t>((k - 1) * layout_->record_length + layout_->price_offset);
+  // A file cut short since it was opened is not written past its end, which
+  // would extend it.
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || st.st_size < offset + static_cast<off_t>(four.size())) return false;
   std::size_t put = 0;
   while (put < four.size()) {
     const ssize_t n = ::pwrite(fd_, four.data() + put, four.size() - put, offset + static_cast<off_t>(put));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -203,6 +204,16 @@ TEST_F(EditablePriceFileTest, AStoredPriceChangesOnlyItsFourBytesOnDisk) {
   EXPECT_FALSE(file->WritePrice(4, 1.0f));
   EXPECT_EQ(FileBytes("wire.dat"), expected);
   EXPECT_EQ(Names(), std::vector<std::string>{"wire.dat"});
+}
+
+TEST_F(EditablePriceFileTest, AFileCutShortWhileOpenIsNeverExtended) {
+  WriteFile("WIRE.DAT", Cat({Wire("12", "Copper", "THW", 1), Wire("10", "Copper", "THW", 2)}));
+  auto file = EditablePriceFile::Open(kWireFile);
+  ASSERT_TRUE(file);
+  std::filesystem::resize_file("WIRE.DAT", 29);
+  EXPECT_FALSE(file->WritePrice(2, 5.0f));
+  EXPECT_EQ(FileBytes("WIRE.DAT").size(), 29u);
+  EXPECT_TRUE(file->WritePrice(1, 5.0f));
 }
 
 TEST_F(EditablePriceFileTest, AnEmptyFileHasNoRecordToReadOrWrite) {
