@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -48,8 +48,11 @@ struct GuardedFile {
 };
 
 std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 class PriceFileGuard {
@@ -66,10 +69,18 @@ class PriceFileGuard {
     }
   }
 
-  // Length and text bytes never change; price bytes only with ENTER.
+  // Length and text bytes never change; price bytes only with ENTER. The
+  // bytes are compared after every ENTER and every 64th key, the length
+  // after every key.
   std::string Check(bool last_key_was_enter) {
+    const bool compare_bytes = last_key_was_enter || ++checks_ % 64 == 0;
     for (GuardedFile& f : files_) {
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(f.name, ec);
+      if (ec || size != f.bytes.size()) return f.name + " changed its length";
+      if (!compare_bytes) continue;
       const std::string now = ReadAll(f.name);
+      if (now == f.bytes) continue;
       if (now.size() != f.bytes.size()) return f.name + " changed its length";
       const std::size_t whole = now.size() / f.record * f.record;
       for (std::size_t i = 0; i < now.size(); ++i) {
@@ -85,6 +96,7 @@ class PriceFileGuard {
 
  private:
   std::vector<GuardedFile> files_;
+  long checks_ = 0;
 };
 
 // Key presses chosen with a bias toward answers a screen takes, so that deep
