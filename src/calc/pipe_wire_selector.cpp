@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calculators.h"
+#include "calc/cost_comparator.h"
 #include "ui/field_entry.h"
 #include "ui/screen_primitives.h"
 
@@ -157,10 +158,7 @@ void PipeWireSelector(App& app, const HandOver& hand_over) {
   app.UsePair();
 }
 
-// Until the cost comparator takes the selection, CTRL-END leaves the result on
-// screen for ESC or ENTER.
-void PipeWireSelector(App& app) {
-  PipeWireSelector(app, [](App&, const WireSelection&) { return NextStep::kBack; });
-}
+// CTRL-END on a result prices it in the cost comparator.
+void PipeWireSelector(App& app) { PipeWireSelector(app, CostComparator); }
 
 }  // namespace tv

@@ -30,15 +30,19 @@ std::optional<int> NextNumber(const std::string& text, std::size_t& at) {
 bool FileExists(const std::string& name) { return CanOpenForReading(name); }
 
 ColourPair LoadColourPair() {
-  const ColourPair fallback{7, 0};
   // Only a regular file counts: a FIFO or a device of that name (a link to
   // /dev/zero) would hold up the start or fill the memory.
   const auto text = ReadRegularFileStart(kSettingsFile, kSettingsReadLimit);
-  if (!text) return fallback;
+  if (!text) return ColourPair{7, 0};
+  return ParseColourPair(*text);
+}
+
+ColourPair ParseColourPair(const std::string& text) {
+  const ColourPair fallback{7, 0};
   std::size_t at = 0;
-  const auto fg = NextNumber(*text, at);
+  const auto fg = NextNumber(text, at);
   if (!fg) return fallback;
-  const auto bg = NextNumber(*text, at);
+  const auto bg = NextNumber(text, at);
   if (!bg) return fallback;
   if (*fg > 15 || *bg > 7) return fallback;
   // Text in its own background colour cannot be read.

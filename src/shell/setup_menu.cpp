@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/price_editor.h"
 #include "shell/setup_menu_colours.h"
 #include "shell/startup.h"
 #include "ui/cells.h"
@@ -25,10 +26,10 @@ const int kWindowAttr = WindowAttr(15, 0);
 
 // "Modify Database Prices". True when the setup menu is to return to the main
 // menu afterwards, as it does when the price editor quits.
-// TODO(price editor): the price editor is not in the program yet, so the item
-// leads straight back to this menu. Once src/calc/price_editor.h exists, this is
-// the one call site: include it and make the body `PriceFileEditor(app); return true;`.
-bool ModifyDatabasePrices(App& /*app*/) { return false; }
+bool ModifyDatabasePrices(App& app) {
+  PriceFileEditor(app);
+  return true;
+}
 
 // Waits for SPACE (true) or ENTER (false); every other key is ignored.
 bool NextPairWanted(App& app) {

@@ -18,6 +18,8 @@ bool FileExists(const std::string& name);
 // absent, is not a regular file, or does not hold within its first 256 bytes
 // a foreground 0-15 and a different background 0-7.
 ColourPair LoadColourPair();
+// The same rule over the text of the file.
+ColourPair ParseColourPair(const std::string& text);
 
 // Paints the main menu and dispatches until "Quit Tarnveld" is chosen; then
 // the colours become 7 on 0 and it returns (the menu stays on screen).

@@ -1,7 +1,7 @@
 // The pipe and wire selector in the real program: reached from the main menu
 // with the arrow keys, the worked example typed answer by answer with the
 // ambient temperature picked from its list, the two result lines read off the
-// screen, CTRL-END kept on the result, and ESC back to the menu.
+// screen, CTRL-END to the cost comparator, and ESC back to the menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,11 +60,15 @@ TEST(PipeWireSelectorE2e, SelectsTheWorkedExampleFromTheMainMenuAndReturnsToIt) 
   EXPECT_EQ(tmux.TextAt(21, 14, 48), "Three 3 Copper THW Conductors in 1 1/4 \" Conduit") << tmux.Text();
   EXPECT_EQ(tmux.TextAt(22, 14, 45), "Three 3 Copper THHN Conductors in 1 \" Conduit") << tmux.Text();
 
-  // CTRL-END only fills the hand-over record for now: the result stays, and
-  // ENTER then starts a new calculation (an escape sequence read as ESC would
-  // have left for the main menu instead).
+  // CTRL-END hands the result to the cost comparator, which finds no price
+  // file in the fresh working directory; any key leads to the main menu, and
+  // the selector is started again from there.
   tmux.SendKeys({"C-End"});
+  ASSERT_TRUE(tmux.WaitForRow(14, "Press any key to continue...")) << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(10, 15, 25), "Can't Find File: WIRE.DAT") << tmux.Text();
   tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  ASSERT_TRUE(ChooseMenuItem(tmux, kSelectorItem)) << tmux.Text();
   ASSERT_TRUE(tmux.WaitFor([&] { return tmux.TextAt(4, 60, 5) == "[   ]"; })) << tmux.Text();
   EXPECT_EQ(tmux.Text().find("Three 3 Copper"), std::string::npos) << tmux.Text();
 

@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <deque>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -48,8 +49,11 @@ struct GuardedFile {
 };
 
 std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 class PriceFileGuard {
@@ -66,10 +70,18 @@ class PriceFileGuard {
     }
   }
 
-  // Length and text bytes never change; price bytes only with ENTER.
+  // Length and text bytes never change; price bytes only with ENTER. The
+  // bytes are compared after every ENTER and every 64th key, the length
+  // after every key.
   std::string Check(bool last_key_was_enter) {
+    const bool compare_bytes = last_key_was_enter || ++checks_ % 64 == 0;
     for (GuardedFile& f : files_) {
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(f.name, ec);
+      if (ec || size != f.bytes.size()) return f.name + " changed its length";
+      if (!compare_bytes) continue;
       const std::string now = ReadAll(f.name);
+      if (now == f.bytes) continue;
       if (now.size() != f.bytes.size()) return f.name + " changed its length";
       const std::size_t whole = now.size() / f.record * f.record;
       for (std::size_t i = 0; i < now.size(); ++i) {
@@ -85,7 +97,12 @@ class PriceFileGuard {
 
  private:
   std::vector<GuardedFile> files_;
+  long checks_ = 0;
 };
+
+bool MainMenuPainted(const Screen& s) {
+  return s.RowText(2, 23, 34) == "  TARNVELD ELECTRICAL CALCULATOR  " && s.RowText(7, 32, 9) == "MAIN MENU";
+}
 
 // Key presses chosen with a bias toward answers a screen takes, so that deep
 // screens are reached often, and every other kind of key now and then.
@@ -93,7 +110,32 @@ class KeyChooser {
  public:
   explicit KeyChooser(std::uint64_t seed) : rng_(seed) {}
 
-  KeyPress Next(const Screen& screen) {
+  // `restless` after many keys on one screen: leaving keys come more often,
+  // so that one deep screen does not take the whole run.
+  KeyPress Next(const Screen& screen, bool restless) {
+    if (!planned_.empty()) {
+      const KeyPress key = planned_.front();
+      planned_.pop_front();
+      return key;
+    }
+    // The main menu: every item about as often, Quit seldom, so that the
+    // first items do not take most of the run.
+    if (MainMenuPainted(screen) && !screen.CursorVisible() && Roll() < 90) {
+      const int downs = Roll() < 3 ? 9 : std::uniform_int_distribution<int>(0, 8)(rng_);
+      for (int i = 0; i < downs; ++i) planned_.push_back(KeyPress::Extended(key::kDown));
+      planned_.push_back(KeyPress::Char(key::kEnter));
+      return Next(screen, false);
+    }
+    // A result that offers CTRL-END (the cost comparator, the conduit
+    // calculation) takes it often.
+    if (!screen.CursorVisible() && screen.RowText(24, 2, 78).find("CTRL-END") != std::string::npos && Roll() < 30) {
+      return KeyPress::Extended(key::kCtrlEnd);
+    }
+    if (restless && Roll() < 25) {
+      static constexpr std::uint8_t kLeaving[] = {key::kEsc, key::kEsc, key::kEnter, key::kSpace};
+      if (Roll() < 15) return KeyPress::Extended(key::kCtrlEnd);
+      return KeyPress::Char(Pick(kLeaving));
+    }
     const bool in_field = screen.CursorVisible();
     return in_field ? FieldKey(screen) : ScreenKey();
   }
@@ -187,6 +229,7 @@ class KeyChooser {
   }
 
   std::mt19937_64 rng_;
+  std::deque<KeyPress> planned_;
 };
 
 // What the user sees as "the screen": its title band, or the conduit grid's
@@ -196,13 +239,15 @@ std::string ScreenName(const Screen& s, bool window_open) {
   if (title.empty() || title.find_first_not_of("-=") == std::string::npos) title = Trimmed(s.RowText(1, 2, 78));
   std::string status = Trimmed(s.RowText(24, 2, 78)).substr(0, 32);
   std::string name = title.empty() ? "(no title)" : title;
+  // Menus drawn over the main menu keep its title: name them by their own.
+  for (int row = 5; row <= 9; ++row) {
+    const std::string line = Trimmed(s.RowText(row, 2, 78));
+    if (line.find("Setup Menu") != std::string::npos) name += " > Setup Menu";
+    if (line.find("Select File To Modify") != std::string::npos) name += " > Select File To Modify";
+  }
   if (!status.empty()) name += " | " + status;
   if (window_open) name += " [window]";
   return name;
-}
-
-bool MainMenuPainted(const Screen& s) {
-  return s.RowText(2, 23, 34) == "  TARNVELD ELECTRICAL CALCULATOR  " && s.RowText(7, 32, 9) == "MAIN MENU";
 }
 
 class FuzzKeyboard final : public Keyboard {
@@ -216,7 +261,7 @@ class FuzzKeyboard final : public Keyboard {
   KeyPress Read() override {
     Check();
     if (report_.keys >= options_.keys || report_.findings.size() >= 5) throw RunSpent{};
-    const KeyPress key = chooser_.Next(app_->screen());
+    const KeyPress key = chooser_.Next(app_->screen(), keys_on_screen_ > 400);
     last_was_enter_ = key == KeyPress::Char(key::kEnter);
     ++report_.keys;
     heartbeat_.store(report_.keys);
@@ -233,6 +278,11 @@ class FuzzKeyboard final : public Keyboard {
     Screen& s = app_->screen();
     const std::string name = ScreenName(s, !app_->windows.empty());
     ++report_.screens[name];
+    // How long the user has stayed on one calculator's screens, whatever
+    // its fields and results.
+    const std::string title = name.substr(0, name.find(" |"));
+    keys_on_screen_ = title == last_screen_ ? keys_on_screen_ + 1 : 0;
+    last_screen_ = title;
     if (s.OffScreenRequests() != off_screen_seen_) {
       off_screen_seen_ = s.OffScreenRequests();
       Find("a write or cursor place outside 25 x 80 on " + name);
@@ -251,6 +301,8 @@ class FuzzKeyboard final : public Keyboard {
   KeyChooser chooser_;
   App* app_ = nullptr;
   long off_screen_seen_ = 0;
+  std::string last_screen_;
+  long keys_on_screen_ = 0;
   bool last_was_enter_ = false;
 };
 

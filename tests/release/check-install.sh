@@ -19,10 +19,8 @@ expect bin/tarnveld
 expect share/man/man1/tarnveld.1.gz
 expect share/man/man1/tarnveld-prices.1.gz
 expect share/doc/tarnveld/README.md
-if [ -d "$(dirname "$0")/../../examples/prices" ]; then
-  expect bin/tarnveld-prices
-  for csv in wire.csv conduit.csv fittings.csv; do expect "share/tarnveld/examples/prices/$csv"; done
-fi
+expect bin/tarnveld-prices
+for csv in wire.csv conduit.csv fittings.csv; do expect "share/tarnveld/examples/prices/$csv"; done
 for page in tarnveld tarnveld-prices; do
   gzip -t "$dest/usr/local/share/man/man1/$page.1.gz" || status=1
 done
@@ -32,5 +30,13 @@ if [ "$version" != "tarnveld 1.0.0" ]; then
   echo "the installed binary answered --version with '$version'" >&2
   status=1
 fi
+# The installed price tool works on the installed examples.
+work=$(mktemp -d)
+if ! (cd "$work" && "$dest/usr/local/bin/tarnveld-prices" import "$dest/usr/local/share/tarnveld/examples/prices" >/dev/null &&
+      [ -s WIRE.DAT ] && [ -s CONDUIT.DAT ] && [ -s FITTINGS.DAT ]); then
+  echo "the installed tarnveld-prices did not import the installed examples" >&2
+  status=1
+fi
+rm -rf "$work"
 [ $status -eq 0 ] && echo "installed and answering: $version"
 exit $status

@@ -1,25 +1,35 @@
 // A short run of the key fuzzer on every `make test`: a few seeds through the
-// whole program, with every invariant checked before each key.
+// whole program, with every invariant checked before each key, in a folder
+// with the example price files so the comparator and the editor are reached.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cost/prices_tool.h"
 #include "fuzz/key_fuzzer.h"
 #include "support/scratch_directory.h"
 
 namespace tv {
 namespace {
 
-TEST(KeyFuzz, ShortRunsFromTheMainMenuBreakNoInvariant) {
-  // The colour set-up writes its settings file where the program runs.
+// One seed a test, so that CTest runs them side by side.
+class KeyFuzz : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(KeyFuzz, AShortRunFromTheMainMenuBreaksNoInvariant) {
+  // The colour set-up and the price editor write where the program runs.
   testing::ScratchDirectory dir;
-  for (std::uint64_t seed : {1u, 2u, 3u}) {
-    const fuzz::KeyFuzzReport report = fuzz::RunKeyFuzz({.seed = seed, .keys = 15000});
-    EXPECT_EQ(report.keys, 15000) << "seed " << seed;
-    for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
-    EXPECT_GT(report.screens.size(), 5u) << "seed " << seed << " hardly left the main menu";
-  }
+  std::ostringstream out, err;
+  ASSERT_EQ(cost::RunPricesTool({"import", TARNVELD_EXAMPLE_PRICES}, out, err), 0) << err.str();
+  const std::uint64_t seed = GetParam();
+  const fuzz::KeyFuzzReport report = fuzz::RunKeyFuzz({.seed = seed, .keys = 12000});
+  EXPECT_EQ(report.keys, 12000);
+  for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
+  EXPECT_GT(report.screens.size(), 5u) << "the run hardly left the main menu";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KeyFuzz, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 }  // namespace
 }  // namespace tv

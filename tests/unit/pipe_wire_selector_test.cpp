@@ -4,6 +4,7 @@
 
 #include "calc/calculators.h"
 #include "support/app_fixture.h"
+#include "support/price_fixtures.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
@@ -405,11 +406,15 @@ TEST_F(PipeWireSelectorScreen, ReceiverDecidesWhatFollowsTheHandOver) {
   }
 }
 
-TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuKeepsTheResultOnCtrlEnd) {
+// Without price files the comparator names them and, after any key, the
+// selector is left for the main menu.
+TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuHandsCtrlEndToTheCostComparator) {
+  const testing::ScratchDirectory no_price_files;
   TypeCalculation({});
-  keys().Extended(key::kCtrlEnd).Esc();
+  keys().Extended(key::kCtrlEnd).Press('x');
   EXPECT_TRUE(RunsToReturn([&] { PipeWireSelector(app); }));
-  EXPECT_EQ(Text(21, 14, 48), "Three 3 Copper THW Conductors in 1 1/4 \" Conduit");
+  EXPECT_EQ(Text(2, 27, 27), "PIPE & WIRE COST COMPARATOR");
+  EXPECT_EQ(Text(10, 15, 25), "Can't Find File: WIRE.DAT");
   EXPECT_TRUE(app.windows.empty());
   EXPECT_EQ(screen().Attr(), MakeAttr(app.pair.fg, app.pair.bg));
 }

@@ -70,15 +70,23 @@ TEST_F(SetupScreen, MenuIsDrawnOverTheMainMenu) {
   EXPECT_EQ(Line(24), "║       Press ARROW keys To Move Selection Bar          ENTER To Select        ║");
 }
 
-TEST_F(SetupScreen, MenuRefusesOtherKeysAndComesBackAfterPrices) {
-  // ESC is refused; "Modify Database Prices" leads back to this menu until
-  // the price editor is there, with the bar on item 1 again.
+TEST_F(SetupScreen, MenuRefusesOtherKeysAndPricesOpenThePriceEditor) {
+  // ESC is refused; "Modify Database Prices" leads to the price editor's
+  // file menu.
   IntoSetup().Esc().Extended(key::kDown).Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(tones().size(), 3u);
-  EXPECT_EQ(Rows(4, 12), kMainMenuWithSetupBox);
-  EXPECT_EQ(AttrAt(8, 24), kHighlightAttr);
-  EXPECT_EQ(AttrAt(9, 24), 7);
+  EXPECT_EQ(Text(2, 26, 30), "MODIFY COSTCOMP DATABASE FILES");
+  EXPECT_EQ(Text(9, 30, 21), "Select File To Modify");
+}
+
+TEST_F(SetupScreen, QuittingThePriceEditorLeavesSetupForTheMainMenu) {
+  // The editor's last item, "Quit to Main Menu", is one Up away.
+  IntoSetup().Extended(key::kDown).Enter().Extended(key::kUp).Enter();
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(Text(7, 32, 9), "MAIN MENU");
+  EXPECT_EQ(AttrAt(9, 15), kHighlightAttr) << "the bar on item 1 of a freshly painted main menu";
+  EXPECT_EQ(Text(8, 26, 30).find("Setup Menu"), std::string::npos);
 }
 
 TEST_F(SetupScreen, QuitToMainMenuRepaintsTheMainMenu) {

@@ -1,0 +1,30 @@
+// The report of `tarnveld-prices check`: what the cost comparator will not
+// find in the price files, and what in them it will never use.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cost/price_files.h"
+
+namespace tv::cost {
+
+// Every look-up the comparator can make in a file of this layout, each with
+// the words it is reported by ("12 Copper THW").
+struct LabelledQuery {
+  std::string label;
+  PriceQuery query;
+};
+std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout);
+
+// Lines naming the file and, where it applies, the record number: look-ups
+// with no record, records shadowed by an earlier match, prices that are not
+// finite or are negative, and a trailing partial record. Empty when the file
+// serves every look-up.
+std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes file);
+
+// The three files of the current directory; a file that cannot be read is
+// one line.
+std::vector<std::string> CheckPriceFilesHere();
+
+}  // namespace tv::cost

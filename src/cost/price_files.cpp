@@ -1,0 +1,143 @@
+#include "cost/price_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/files.h"
+
+namespace tv::cost {
+
+namespace {
+
+template <typename Record>
+std::optional<Record> Search(const PriceQuery& query) {
+  const auto file = ReadPriceFile(Record::kLayout);
+  if (!file) return std::nullopt;
+  const Bytes bytes(*file);
+  const auto k = FirstMatch(bytes, Record::kLayout, query);
+  if (!k) return std::nullopt;
+  return Record::FromBytes(RecordBytes(bytes, Record::kLayout, *k));
+}
+
+}  // namespace
+
+PriceQuery WireQuery(std::string_view size, std::string_view material, std::string_view insulation) {
+  return {size, {{1, std::string(material)}, {2, std::string(insulation)}}};
+}
+
+PriceQuery ConduitQuery(std::string_view size, std::string_view type) {
+  return {size, {{1, std::string(type)}}};
+}
+
+PriceQuery FittingQuery(std::string_view size, std::string_view type, std::string_view fitting) {
+  std::string description(type);
+  description += ' ';
+  description += fitting;
+  return {size, {{1, std::move(description)}}};
+}
+
+bool Matches(Bytes record, const PriceFileLayout& layout, const PriceQuery& query) {
+  const auto fields = layout.TextFields();
+  if (WithoutPadding(FieldText(record, fields[0])) != WithoutPadding(query.size)) return false;
+  for (const auto& need : query.needs) {
+    if (FieldText(record, fields[need.field]).find(need.word) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::optional<std::size_t> FirstMatch(Bytes file, const PriceFileLayout& layout, const PriceQuery& query) {
+  const std::size_t count = WholeRecordCount(file.size(), layout);
+  for (std::size_t k = 1; k <= count; ++k) {
+    if (Matches(RecordBytes(file, layout, k), layout, query)) return k;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadPriceFile(const PriceFileLayout& layout) {
+  const auto text = ReadWholeFile(std::string(layout.file_name));
+  if (!text) return std::nullopt;
+  return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+std::vector<const PriceFileLayout*> MissingPriceFiles() {
+  std::vector<const PriceFileLayout*> missing;
+  for (const PriceFileLayout* layout : {&kWireFile, &kFittingsFile, &kConduitFile}) {
+    if (!CanOpenForReading(std::string(layout->file_name))) missing.push_back(layout);
+  }
+  return missing;
+}
+
+std::optional<WireRecord> FindWirePrice(std::string_view size, std::string_view material,
+                                        std::string_view insulation) {
+  return Search<WireRecord>(WireQuery(size, material, insulation));
+}
+
+std::optional<ConduitRecord> FindConduitPrice(std::string_view size, std::string_view type) {
+  return Search<ConduitRecord>(ConduitQuery(size, type));
+}
+
+std::optional<FittingRecord> FindFittingPrice(std::string_view size, std::string_view type,
+                                              std::string_view fitting) {
+  return Search<FittingRecord>(FittingQuery(size, type, fitting));
+}
+
+std::optional<EditablePriceFile> EditablePriceFile::Open(const PriceFileLayout& layout) {
+  const auto name = ResolveFileName(std::string(layout.file_name));
+  if (!name) return std::nullopt;
+  // No O_CREAT: a file that vanished since the name was resolved stays gone.
+  const int fd = ::open(name->c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return EditablePriceFile(layout, fd, WholeRecordCount(static_cast<std::size_t>(st.st_size), layout));
+}
+
+EditablePriceFile::EditablePriceFile(EditablePriceFile&& other) noexcept
+    : layout_(other.layout_), fd_(other.fd_), count_(other.count_) {
+  other.fd_ = -1;
+}
+
+EditablePriceFile::~EditablePriceFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::vector<std::uint8_t>> EditablePriceFile::Read(std::size_t k) const {
+  if (k < 1 || k > count_) return std::nullopt;
+  std::vector<std::uint8_t> record(layout_->record_length);
+  const auto offset = static_cast<off_t>((k - 1) * layout_->record_length);
+  std::size_t got = 0;
+  while (got < record.size()) {
+    const ssize_t n = ::pread(fd_, record.data() + got, record.size() - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    got += static_cast<std::size_t>(n);
+  }
+  return record;
+}
+
+bool EditablePriceFile::WritePrice(std::size_t k, float price) {
+  if (k < 1 || k > count_) return false;
+  const auto four = EncodePrice(price);
+  const auto offset = static_cast<off_t>((k - 1) * layout_->record_length + layout_->price_offset);
+  // A file cut short since it was opened is not written past its end, which
+  // would extend it.
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || st.st_size < offset + static_cast<off_t>(four.size())) return false;
+  std::size_t put = 0;
+  while (put < four.size()) {
+    const ssize_t n = ::pwrite(fd_, four.data() + put, four.size() - put, offset + static_cast<off_t>(put));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    put += static_cast<std::size_t>(n);
+  }
+  return ::fsync(fd_) == 0;
+}
+
+}  // namespace tv::cost

@@ -1,0 +1,86 @@
+// The price files in the current directory: which are there, the searches of
+// the cost comparator, and the in-place record access of the price editor.
+// Every file is found by its name without regard to letter case.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cost/price_records.h"
+
+namespace tv::cost {
+
+// A look-up: the Size field, trailing blanks removed, must equal `size`
+// (trailing blanks removed too; leading blanks and letter case count), and
+// each of the other fields must contain its word (case-sensitive, anywhere in
+// the untrimmed field).
+struct PriceQuery {
+  struct Need {
+    std::size_t field;  // index into the layout's text fields
+    std::string word;
+  };
+  std::string_view size;
+  std::vector<Need> needs;
+};
+
+PriceQuery WireQuery(std::string_view size, std::string_view material, std::string_view insulation);
+PriceQuery ConduitQuery(std::string_view size, std::string_view type);
+PriceQuery FittingQuery(std::string_view size, std::string_view type, std::string_view fitting);
+
+bool Matches(Bytes record, const PriceFileLayout& layout, const PriceQuery& query);
+// The first whole record (counted from 1) that matches, in file order.
+std::optional<std::size_t> FirstMatch(Bytes file, const PriceFileLayout& layout, const PriceQuery& query);
+
+// The whole content of a price file, or nullopt when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadPriceFile(const PriceFileLayout& layout);
+
+// The files that cannot be opened for reading, in the order they are
+// reported: wire, fittings, conduit.
+std::vector<const PriceFileLayout*> MissingPriceFiles();
+
+// Each search opens its file, reads it and closes it again. A file that
+// cannot be read finds nothing. The record is returned as stored, whatever
+// its price (see IsUsablePrice).
+std::optional<WireRecord> FindWirePrice(std::string_view size, std::string_view material,
+                                        std::string_view insulation);
+std::optional<ConduitRecord> FindConduitPrice(std::string_view size, std::string_view type);
+std::optional<FittingRecord> FindFittingPrice(std::string_view size, std::string_view type,
+                                              std::string_view fitting);
+
+// One price file open for the editor. Opening never creates a file, and the
+// only bytes it ever writes are the 4 price bytes of a whole record, synced
+// to the disk before the write returns.
+class EditablePriceFile {
+ public:
+  // nullopt when the file is not there or cannot be opened for reading and
+  // writing.
+  static std::optional<EditablePriceFile> Open(const PriceFileLayout& layout);
+
+  EditablePriceFile(EditablePriceFile&& other) noexcept;
+  EditablePriceFile& operator=(EditablePriceFile&&) = delete;
+  EditablePriceFile(const EditablePriceFile&) = delete;
+  ~EditablePriceFile();
+
+  const PriceFileLayout& layout() const { return *layout_; }
+  // Whole records when the file was opened.
+  std::size_t RecordCount() const { return count_; }
+  // Record k, 1 to RecordCount(); nullopt outside that or when the read fails.
+  std::optional<std::vector<std::uint8_t>> Read(std::size_t k) const;
+  // Replaces the price of record k; false when k is not a record or the
+  // write or the sync failed.
+  bool WritePrice(std::size_t k, float price);
+
+ private:
+  EditablePriceFile(const PriceFileLayout& layout, int fd, std::size_t count)
+      : layout_(&layout), fd_(fd), count_(count) {}
+
+  const PriceFileLayout* layout_;
+  int fd_;
+  std::size_t count_;
+};
+
+}  // namespace tv::cost

@@ -1,0 +1,75 @@
+// The cost comparator in the real program, over the example prices imported
+// with tarnveld-prices: a pipe and wire selection, CTRL-END, the conduit type
+// and fittings, and the two totals of the bill read off the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/tmux_driving.h"
+
+namespace tv::e2e {
+namespace {
+
+constexpr int kSelectorItem = 6;
+
+int ImportExamplePrices(const TmuxSession& tmux) {
+  const std::string command = "cd '" + tmux.WorkDir() + "' && '" TARNVELD_PRICES_BINARY "' import '" +
+                              TARNVELD_EXAMPLE_PRICES + "' >/dev/null";
+  return std::system(command.c_str());
+}
+
+void Answer(TmuxSession& tmux, const std::vector<PromptAnswer>& answers) {
+  std::string missing;
+  ASSERT_TRUE(AnswerPrompts(tmux, answers, &missing)) << missing << "\n" << tmux.Text();
+}
+
+TEST(CostComparatorE2e, PricesTheWorkedSelectionFromTheExamplePriceFiles) {
+  TmuxSession tmux;
+  ASSERT_EQ(ImportExamplePrices(tmux), 0);
+  tmux.Start(80, 25);
+  ASSERT_TRUE(ChooseMenuItem(tmux, kSelectorItem)) << tmux.Text();
+  Answer(tmux, {
+                   {4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", "3"},
+                   {5, 15, "(C)opper Or (A)luminum Conductors ........ :", "C"},
+                   {6, 15, "Enter Amperage Of Load ................... :", "100"},
+                   {7, 15, "Enter Source Voltage ..................... :", "480"},
+                   {8, 15, "Enter Length Of Run in Feet .............. :", "200"},
+                   {15, 23, "Enter Number Of Circuit Selection :", "2"},
+               });
+  // 26-30 degrees: one Down from the first temperature.
+  ASSERT_TRUE(tmux.WaitForBackground(11, 30, kMenuBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForBackground(12, 30, kMenuBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForRow(24, "CTRL-END for costcomp")) << tmux.Text();
+
+  tmux.SendKeys({"C-End"});
+  ASSERT_TRUE(tmux.WaitForRow(2, "PIPE & WIRE COST COMPARATOR")) << tmux.Text();
+  Answer(tmux, {
+                   {12, 9, "Pick Conduit Type:", "e"},
+                   {12, 42, "Qty. of Pre-bent Sweeps :", "2"},
+                   {14, 42, "Qty. of Connectors .... :", "4"},
+                   {16, 42, "Qty. of Couplings ..... :", "3"},
+               });
+  ASSERT_TRUE(tmux.WaitForRow(24, "ESC to Abort                    ENTER to Continue")) << tmux.Text();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForRow(24, "ESC for Main Menu              ENTER for Another Calculation")) << tmux.Text();
+
+  EXPECT_EQ(tmux.TextAt(7, 3, 73),
+            " 600 Ft         3 Copper THW Wire                    1.72         1032.00") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(13, 3, 73),
+            "                Total Material Cost                             $ 1504.00") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(15, 3, 73),
+            " 600 Ft         3 Copper THHN Wire                   1.62          972.00") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(21, 3, 73),
+            "                Total Material Cost                             $ 1260.50") << tmux.Text();
+
+  // ESC leaves the comparator and the selector behind it for the main menu.
+  tmux.SendKeys({"Escape"});
+  EXPECT_EQ(QuitFromMainMenu(tmux), 0) << tmux.Text();
+}
+
+}  // namespace
+}  // namespace tv::e2e

@@ -1,0 +1,198 @@
+// tarnveld-prices over small files made here: import writes the three price
+// files or none, export gives the same CSV back, check names what the cost
+// comparator will not find.
+#include "cost/prices_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cost/price_check.h"
+#include "support/price_fixtures.h"
+
+using tv::testing::Exists;
+using tv::testing::FileBytes;
+using tv::testing::FileText;
+using tv::testing::WriteFile;
+
+namespace tv::cost {
+namespace {
+
+constexpr const char* kWireCsv =
+    "Size,Material,Insulation,Price\n"
+    "12,Copper,THW,0.19\n"
+    "250 mcm,Aluminum,THHN,3.15\n";
+constexpr const char* kConduitCsv =
+    "Size,Type,Price\n"
+    "3/4,E.M.T.,0.8\n";
+constexpr const char* kFittingsCsv =
+    "Size,Description,Price\n"
+    "3/4,E.M.T. Connector,0.6\n"
+    "\" 1\",\"Odd, \"\"quoted\"\"\",1.25\n";
+
+class PricesToolTest : public testing::ScratchDirTest {
+ protected:
+  void WriteCsvs(const std::string& folder, const char* wire, const char* conduit, const char* fittings) {
+    std::filesystem::create_directory(folder);
+    WriteFile(folder + "/wire.csv", std::string(wire));
+    WriteFile(folder + "/conduit.csv", std::string(conduit));
+    WriteFile(folder + "/fittings.csv", std::string(fittings));
+  }
+  int Run(std::vector<std::string> args) {
+    out.str("");
+    err.str("");
+    return RunPricesTool(args, out, err);
+  }
+  std::ostringstream out, err;
+};
+
+TEST_F(PricesToolTest, ImportWritesTheRecordsAndExportGivesBackTheSameCsv) {
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "WIRE.DAT: 2 records\nCONDUIT.DAT: 1 records\nFITTINGS.DAT: 2 records\n");
+  EXPECT_EQ(FileText("CONDUIT.DAT"), std::string("3/4       E.M.T.    \xCD\xCC\x4C\x3F", 24));
+  EXPECT_EQ(FileBytes("WIRE.DAT").size(), 58u);
+  EXPECT_EQ(FileText("FITTINGS.DAT").substr(34, 30), " 1        Odd, \"quoted\"       ");
+
+  ASSERT_EQ(Run({"export", "out"}), 0) << err.str();
+  EXPECT_EQ(FileText("out/wire.csv"), kWireCsv);
+  EXPECT_EQ(FileText("out/conduit.csv"), kConduitCsv);
+  EXPECT_EQ(FileText("out/fittings.csv"), kFittingsCsv);
+}
+
+TEST_F(PricesToolTest, ImportReplacesAnExistingFileUnderTheNameItHas) {
+  WriteFile("wire.dat", std::string(29, 'x'));
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "in", "wire.dat"}));
+  EXPECT_EQ(FileText("wire.dat").substr(0, 25), "12        Copper    THW  ");
+}
+
+TEST_F(PricesToolTest, ImportKeepsALinkAndReplacesTheFileItPointsTo) {
+  std::filesystem::create_directory("shared");
+  WriteFile("shared/wire-prices", std::string(29, 'x'));
+  std::filesystem::create_symlink("shared/wire-prices", "Wire.Dat");
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::is_symlink("Wire.Dat"));
+  EXPECT_EQ(FileText("shared/wire-prices").substr(0, 25), "12        Copper    THW  ");
+  EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "Wire.Dat", "in",
+                                                           "shared"}));
+}
+
+TEST_F(PricesToolTest, ANameTakenByAFolderIsLeftAloneAndNothingIsWritten) {
+  std::filesystem::create_directory("conduit.dat");
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(err.str(), "./conduit.dat: not a regular file, left alone\nNothing was written.\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"conduit.dat", "in"}));
+}
+
+TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
+  const std::string old_wire(29, 'x');
+  WriteFile("wire.dat", old_wire);
+  WriteCsvs("in", kWireCsv, "Size,Type,Price\n3/4,E.M.T.,0.8\n1,E.M.T.,-1\n", kFittingsCsv);
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(err.str(),
+            "in/conduit.csv line 3: Price \"-1\" is not a finite number of 0 or more\n"
+            "Nothing was written.\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"in", "wire.dat"}));
+  EXPECT_EQ(FileText("wire.dat"), old_wire);
+}
+
+TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
+  std::filesystem::create_directory("in");
+  WriteFile("in/wire.csv", std::string(kWireCsv));
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(err.str(), "in/conduit.csv: cannot be read\nin/fittings.csv: cannot be read\nNothing was written.\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"in"});
+}
+
+TEST_F(PricesToolTest, ExportWithoutThePriceFilesWritesNothing) {
+  WriteFile("WIRE.DAT", std::string());
+  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_EQ(err.str(),
+            "CONDUIT.DAT: not found in the current directory\n"
+            "FITTINGS.DAT: not found in the current directory\n"
+            "Nothing was written.\n");
+  EXPECT_FALSE(Exists("out"));
+}
+
+TEST_F(PricesToolTest, AWrongCommandLineIsExitStatusTwo) {
+  EXPECT_EQ(Run({}), 2);
+  EXPECT_EQ(Run({"import"}), 2);
+  EXPECT_EQ(Run({"check", "x"}), 2);
+  EXPECT_NE(err.str().find("usage: tarnveld-prices import DIR"), std::string::npos);
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_TRUE(out.str().starts_with("usage: tarnveld-prices import DIR"));
+}
+
+// ---- check -----------------------------------------------------------------
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+long CountStarting(const std::vector<std::string>& lines, const std::string& start) {
+  return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
+}
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST(PriceCheck, NamesShadowedRecordsUnusablePricesAndATrailingPartialRecord) {
+  const auto file = Bytes(std::string(
+      "12        Copper    THW  \x00\x00\x80\x3F"   // 1
+      "12        Copper    THWN \x00\x00\x80\x3F"   // 2: shadowed by 1 for 12 Copper THW
+      "10        Copper    THW  \x00\x00\xC0\x7F"   // 3: NaN
+      "8         Copper    THW  \x00\x00\x80\xBF"   // 4: -1
+      " 6        Copper    THW  \x00\x00\x80\x3F"   // 5: a leading blank, matches nothing
+      "6         Copper",                            // 16 bytes of a record
+      5 * 29 + 16));
+  const auto report = CheckPriceFile(kWireFile, file);
+  EXPECT_TRUE(Has(report, "WIRE.DAT record 2: shadowed by record 1, which matches 12 Copper THW first"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT record 3: price nan is not a finite number of 0 or more, so the "
+                          "comparator treats the record as missing"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT record 4: price -1 is not a finite number of 0 or more, so the "
+                          "comparator treats the record as missing"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT: the last 16 bytes form no whole record of 29 bytes and are never read"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT: no record for 6 Copper THW"));
+  EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 12 Copper THW"));
+  EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 8 Copper THW"));
+  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 5"), 0);
+}
+
+TEST(PriceCheck, AsksForEverySizeTheSelectorHandsOverAndNoOther) {
+  const auto report = CheckPriceFile(kWireFile, {});
+  EXPECT_EQ(CountStarting(report, "WIRE.DAT: no record for "), 98);
+  EXPECT_TRUE(Has(report, "WIRE.DAT: no record for 14 Copper THHN"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT: no record for 12 Aluminum THW"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT: no record for 1250 mcm Aluminum THHN"));
+  EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 14 Aluminum THW"));   // aluminum starts at 12
+  EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 1500 mcm Copper THW"));  // never fits 4"
+}
+
+TEST(PriceCheck, AsksForEveryConduitAndFittingButNoGalvanizedConnector) {
+  const auto conduit = CheckPriceFile(kConduitFile, {});
+  EXPECT_EQ(CountStarting(conduit, "CONDUIT.DAT: no record for "), 30);
+  EXPECT_TRUE(Has(conduit, "CONDUIT.DAT: no record for 3 1/2 Galvanized"));
+  const auto fittings = CheckPriceFile(kFittingsFile, {});
+  EXPECT_EQ(CountStarting(fittings, "FITTINGS.DAT: no record for "), 80);
+  EXPECT_TRUE(Has(fittings, "FITTINGS.DAT: no record for 1/2 E.M.T. Connector"));
+  EXPECT_TRUE(Has(fittings, "FITTINGS.DAT: no record for 4 P.V.C. Sweep"));
+  EXPECT_FALSE(Has(fittings, "FITTINGS.DAT: no record for 1/2 Galvanized Connector"));
+}
+
+TEST_F(PricesToolTest, CheckExitsOneAndNamesMissingFiles) {
+  WriteFile("CONDUIT.DAT", std::string());
+  WriteFile("fittings.dat", std::string());
+  EXPECT_EQ(Run({"check"}), 1);
+  EXPECT_TRUE(out.str().starts_with("WIRE.DAT: not found in the current directory\n"
+                                    "CONDUIT.DAT: no record for 1/2 E.M.T.\n"));
+}
+
+}  // namespace
+}  // namespace tv::cost
