@@ -100,7 +100,17 @@ PtyProgram::PtyProgram(const PtyOptions& options) {
     execve(argv[0], argv.data(), env.data());
     _exit(127);
   }
-  startup_bytes_ = Settle(0, std::chrono::milliseconds(100));
+  try {
+    startup_bytes_ = Settle(0, std::chrono::milliseconds(100));
+  } catch (...) {
+    // No destructor runs for a half-made object: end the program here.
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    close(master_);
+    throw;
+  }
   startup_ = last_output_ - started;
 }
 
