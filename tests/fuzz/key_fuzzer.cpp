@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <deque>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -99,6 +100,10 @@ class PriceFileGuard {
   long checks_ = 0;
 };
 
+bool MainMenuPainted(const Screen& s) {
+  return s.RowText(2, 23, 34) == "  TARNVELD ELECTRICAL CALCULATOR  " && s.RowText(7, 32, 9) == "MAIN MENU";
+}
+
 // Key presses chosen with a bias toward answers a screen takes, so that deep
 // screens are reached often, and every other kind of key now and then.
 class KeyChooser {
@@ -108,6 +113,24 @@ class KeyChooser {
   // `restless` after many keys on one screen: leaving keys come more often,
   // so that one deep screen does not take the whole run.
   KeyPress Next(const Screen& screen, bool restless) {
+    if (!planned_.empty()) {
+      const KeyPress key = planned_.front();
+      planned_.pop_front();
+      return key;
+    }
+    // The main menu: every item about as often, Quit seldom, so that the
+    // first items do not take most of the run.
+    if (MainMenuPainted(screen) && !screen.CursorVisible() && Roll() < 90) {
+      const int downs = Roll() < 3 ? 9 : std::uniform_int_distribution<int>(0, 8)(rng_);
+      for (int i = 0; i < downs; ++i) planned_.push_back(KeyPress::Extended(key::kDown));
+      planned_.push_back(KeyPress::Char(key::kEnter));
+      return Next(screen, false);
+    }
+    // A result that offers CTRL-END (the cost comparator, the conduit
+    // calculation) takes it often.
+    if (!screen.CursorVisible() && screen.RowText(24, 2, 78).find("CTRL-END") != std::string::npos && Roll() < 30) {
+      return KeyPress::Extended(key::kCtrlEnd);
+    }
     if (restless && Roll() < 25) {
       static constexpr std::uint8_t kLeaving[] = {key::kEsc, key::kEsc, key::kEnter, key::kSpace};
       if (Roll() < 15) return KeyPress::Extended(key::kCtrlEnd);
@@ -206,6 +229,7 @@ class KeyChooser {
   }
 
   std::mt19937_64 rng_;
+  std::deque<KeyPress> planned_;
 };
 
 // What the user sees as "the screen": its title band, or the conduit grid's
@@ -226,10 +250,6 @@ std::string ScreenName(const Screen& s, bool window_open) {
   return name;
 }
 
-bool MainMenuPainted(const Screen& s) {
-  return s.RowText(2, 23, 34) == "  TARNVELD ELECTRICAL CALCULATOR  " && s.RowText(7, 32, 9) == "MAIN MENU";
-}
-
 class FuzzKeyboard final : public Keyboard {
  public:
   FuzzKeyboard(const KeyFuzzOptions& options, KeyFuzzReport& report, std::atomic<long>& heartbeat,
@@ -241,7 +261,7 @@ class FuzzKeyboard final : public Keyboard {
   KeyPress Read() override {
     Check();
     if (report_.keys >= options_.keys || report_.findings.size() >= 5) throw RunSpent{};
-    const KeyPress key = chooser_.Next(app_->screen(), keys_on_screen_ > 150);
+    const KeyPress key = chooser_.Next(app_->screen(), keys_on_screen_ > 400);
     last_was_enter_ = key == KeyPress::Char(key::kEnter);
     ++report_.keys;
     heartbeat_.store(report_.keys);
@@ -258,8 +278,11 @@ class FuzzKeyboard final : public Keyboard {
     Screen& s = app_->screen();
     const std::string name = ScreenName(s, !app_->windows.empty());
     ++report_.screens[name];
-    keys_on_screen_ = name == last_screen_ ? keys_on_screen_ + 1 : 0;
-    last_screen_ = name;
+    // How long the user has stayed on one calculator's screens, whatever
+    // its fields and results.
+    const std::string title = name.substr(0, name.find(" |"));
+    keys_on_screen_ = title == last_screen_ ? keys_on_screen_ + 1 : 0;
+    last_screen_ = title;
     if (s.OffScreenRequests() != off_screen_seen_) {
       off_screen_seen_ = s.OffScreenRequests();
       Find("a write or cursor place outside 25 x 80 on " + name);

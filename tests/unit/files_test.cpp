@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -231,10 +233,26 @@ TEST(ReplaceFileNames, ANameWithAFolderOrNoNameIsRefused) {
 }
 
 TEST_F(ReplaceFileTest, AWriteProtectedFileIsKept) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   ScratchDirectory::Write("tarnveld.ini", "7,0\r\n");
   fs::permissions("tarnveld.ini", fs::perms::owner_read);
-  EXPECT_EQ(ReplaceFile("tarnveld.ini", "14,1\r\n").reason, "Permission denied");
+  if (geteuid() != 0) {
+    EXPECT_EQ(ReplaceFile("tarnveld.ini", "14,1\r\n").reason, "Permission denied");
+  } else {
+    // Permissions do not stop root: the write is tried by a child that has
+    // become nobody, in a folder it may write to, on a file it may not.
+    fs::permissions(dir.path(), fs::perms::all);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+      _exit(ReplaceFile("tarnveld.ini", "14,1\r\n").reason == "Permission denied" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write-protected file was not refused with \"Permission denied\"";
+  }
   EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "7,0\r\n");
   EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
 }
