@@ -11,6 +11,7 @@
 #include "format/number_parse.h"
 #include "format/number_text.h"
 #include "platform/files.h"
+#include "ui/box_chars.h"
 #include "ui/keys.h"
 #include "ui/light_bar_menu.h"
 #include "ui/screen_primitives.h"
@@ -43,6 +44,7 @@ constexpr std::array<std::string_view, 10> kKeyTable = {
 };
 
 constexpr int kRecordRow = 18;
+constexpr int kFrameRight = 60;  // the message frame's right side
 constexpr int kDescriptionCol = 25;
 constexpr std::size_t kTypedLimit = 6;
 constexpr std::string_view kPriceKeys = "1234567890.";
@@ -61,7 +63,7 @@ int ChooseFile(App& app) {
   app.UsePair();
   PrintAt(app, {24, 2}, std::string(78, ' '));
   for (int row = 8; row <= 15; ++row) PrintAt(app, {row, 25}, std::string(30, ' '));
-  DrawFrame(app, {17, 20, 19, 60});
+  DrawFrame(app, {17, 20, 19, kFrameRight});
   return item;
 }
 
@@ -125,6 +127,10 @@ class RecordWalk {
   void Show() {
     app_.UsePair();
     PrintAt(app_, {kRecordRow, 21}, std::string(39, ' '));
+    // A long description with a long price runs over the frame's right side:
+    // nothing the previous record left there may stand beside this one.
+    PrintAt(app_, {kRecordRow, kFrameRight},
+            std::string(1, box::kDouble.vertical) + std::string(79 - kFrameRight, ' '));
     record_ = file_.Read(r_);
     PrintAt(app_, {kRecordRow, kDescriptionCol}, record_ ? RecordDescription(file_.layout(), *record_) : "");
     price_col_ = app_.screen().Col();

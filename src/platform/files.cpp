@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace tv {
@@ -82,6 +81,23 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+// A regular file (any case) open for reading, or -1. It is opened without
+// waiting: opening a FIFO for reading waits for a writer, so a FIFO of that
+// name would hold the program up for good, and a device would never end.
+// Neither is a file to read, nor is a directory.
+int OpenRegularFile(const std::string& name) {
+  const auto resolved = ResolveFileName(name);
+  if (!resolved) return -1;
+  const int fd = open(resolved->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::optional<std::string> ResolveFileName(const std::string& name) {
@@ -99,23 +115,14 @@ std::optional<std::string> ResolveFileName(const std::string& name) {
 }
 
 bool CanOpenForReading(const std::string& name) {
-  auto resolved = ResolveFileName(name);
-  if (!resolved) return false;
-  std::FILE* f = std::fopen(resolved->c_str(), "rb");
-  if (f == nullptr) return false;
-  std::fclose(f);
+  const int fd = OpenRegularFile(name);
+  if (fd < 0) return false;
+  close(fd);
   return true;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& name) {
-  auto resolved = ResolveFileName(name);
-  if (!resolved) return std::nullopt;
-  std::ifstream in(*resolved, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  return ReadRegularFileStart(name, std::numeric_limits<std::size_t>::max());
 }
 
 WriteResult ReplaceFile(const std::string& name, std::string_view content) {
@@ -153,34 +160,23 @@ WriteResult ReplaceFile(const std::string& name, std::string_view content) {
 }
 
 std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit) {
-  const auto resolved = ResolveFileName(name);
-  if (!resolved) return std::nullopt;
-  const int fd = open(resolved->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = OpenRegularFile(name);
   if (fd < 0) return std::nullopt;
-  std::optional<std::string> text;
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    std::string bytes(limit, '\0');
-    std::size_t got = 0;
-    bool failed = false;
-    while (got < limit) {
-      const ssize_t n = read(fd, bytes.data() + got, limit - got);
-      if (n > 0) {
-        got += static_cast<std::size_t>(n);
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else {
-        failed = n < 0;
-        break;
-      }
+  std::string bytes;
+  char chunk[65536];
+  bool failed = false;
+  while (bytes.size() < limit) {
+    const ssize_t n = read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
     }
-    if (!failed) {
-      bytes.resize(got);
-      text = std::move(bytes);
-    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
   }
   close(fd);
-  return text;
+  if (failed) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace tv

@@ -14,10 +14,13 @@ namespace tv {
 // order. Nullopt when nothing matches, and for an empty name or one with a '/'.
 std::optional<std::string> ResolveFileName(const std::string& name);
 
-// True when a file of that name (any case) can be opened for reading.
+// True when a regular file of that name (any case) can be opened for
+// reading. A directory, a FIFO or a device of that name is no file to read:
+// it counts as absent, and is found without waiting for a FIFO's writer.
 bool CanOpenForReading(const std::string& name);
 
-// The whole content of a text file, or nullopt when it cannot be read.
+// The whole content of a regular file (any case), or nullopt when there is
+// none or it cannot be read; never waits for a FIFO of that name.
 std::optional<std::string> ReadWholeFile(const std::string& name);
 
 // How a write ended: `reason` is empty when the file was written, otherwise it

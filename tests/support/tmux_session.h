@@ -49,6 +49,9 @@ class TmuxSession {
   void Start(int width = 80, int height = 25, const std::string& redirections = "");
   // Starts any shell command line instead of the program alone.
   void StartCommand(const std::string& command, int width, int height);
+  // Lets a program run as another user reach the working directory (it may
+  // enter it and read it, not write to it) and write its sanitizer reports.
+  void LetOtherUsersIn();
   // The program's path, quoted for a shell command line.
   static std::string QuotedBinary();
 

@@ -1,12 +1,15 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -133,6 +136,56 @@ TEST_F(ReplaceFileTest, ALeftoverFromAKilledRunIsSteppedAround) {
   EXPECT_EQ(ScratchDirectory::Read(".tarnveld.ini.new"), "half");
   EXPECT_EQ(dir.Listing(), ".tarnveld.ini.new\ntarnveld.ini\n");
 }
+
+// What the readers make of the entry of a name: only a regular file is read,
+// and nothing waits for a FIFO's writer.
+struct ReadCase {
+  const char* name;
+  std::function<void()> arrange;
+  std::optional<std::string> content;  // nullopt: not there, as if absent
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadingCases : public ::testing::TestWithParam<ReadCase> {
+ protected:
+  // Runs a reader on a thread of its own. A reader still waiting after a
+  // while fails the case and is released by a writer opening the FIFO, so
+  // that the run goes on.
+  template <typename Result>
+  Result WithoutWaiting(const char* what, std::function<Result()> reader) {
+    auto result = std::async(std::launch::async, std::move(reader));
+    if (result.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+      ADD_FAILURE() << what << " waits for a writer";
+      const int fd = open("WIRE.DAT", O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    }
+    return result.get();
+  }
+};
+
+TEST_P(ReadingCases, OnlyARegularFileIsThereToRead) {
+  ScratchDirectory dir;
+  GetParam().arrange();
+  EXPECT_EQ(WithoutWaiting<bool>("CanOpenForReading", [] { return CanOpenForReading("wire.dat"); }),
+            GetParam().content.has_value());
+  EXPECT_EQ(WithoutWaiting<std::optional<std::string>>("ReadWholeFile", [] { return ReadWholeFile("wire.dat"); }),
+            GetParam().content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadingCases,
+    ::testing::Values(
+        ReadCase{"ARegularFile", [] { ScratchDirectory::Write("WIRE.DAT", std::string("12\0\x7f", 4)); },
+                 std::string("12\0\x7f", 4)},
+        ReadCase{"AnEmptyFile", [] { ScratchDirectory::Write("WIRE.DAT", ""); }, ""},
+        ReadCase{"AFileLongerThanOneRead",
+                 [] { ScratchDirectory::Write("WIRE.DAT", std::string(200000, 'x') + "end"); },
+                 std::string(200000, 'x') + "end"},
+        ReadCase{"Absent", [] {}, std::nullopt},
+        ReadCase{"ADirectory", [] { fs::create_directory("WIRE.DAT"); }, std::nullopt},
+        ReadCase{"AFifo", [] { ASSERT_EQ(mkfifo("WIRE.DAT", 0644), 0); }, std::nullopt},
+        ReadCase{"ALinkToADevice", [] { fs::create_symlink("/dev/null", "WIRE.DAT"); }, std::nullopt}),
+    [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.name); });
 
 struct FailureCase {
   const char* name;

@@ -280,6 +280,26 @@ INSTANTIATE_TEST_SUITE_P(
                            "12 Copper THW Wire  .19"}),
     [](const ::testing::TestParamInfo<Walk>& p) { return std::string(p.param.name); });
 
+// A long description with a long price runs past the message frame's right
+// side; the next record leaves none of it standing.
+TEST_F(PriceEditorScreen, NothingOfALongerRecordStaysBesideTheNextOne) {
+  WriteFile("WIRE.DAT", Cat({Wire("1250 mcm", "Aluminum", "THHN", 1234.567f), Wire("14", "Copper", "THW", 0.13f)}));
+  Choose(1);
+  keys().Extended(key::kDown);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Body(17, 19),
+            "                  \u2554" + testing::Repeat("\u2550", 39) + "\u2557\n"
+            "                  \u2551    14 Copper THW Wire  .13            \u2551\n"
+            "                  \u255A" + testing::Repeat("\u2550", 39) + "\u255D\n");
+}
+
+TEST_F(PriceEditorScreen, ALongRecordIsShownWhole) {
+  WriteFile("WIRE.DAT", Wire("1250 mcm", "Aluminum", "THHN", 1234.567f));
+  Choose(1);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Text(18, 21, 45), "    1250 mcm Aluminum THHN Wire  1234.567    ");
+}
+
 TEST_F(PriceEditorScreen, EscClosesTheFileAndShowsTheMenuAgain) {
   WriteFile("WIRE.DAT", ThreeWires());
   Choose(1);
