@@ -17,7 +17,6 @@ namespace tv {
 namespace {
 
 constexpr int kMaxLinkHops = 40;
-constexpr int kTempAttempts = 100;
 
 WriteResult Failure(int error) { return WriteResult{std::strerror(error)}; }
 
@@ -135,18 +134,19 @@ WriteResult ReplaceFile(const std::string& name, std::string_view content) {
   if (dest.exists && access(dest.path.c_str(), W_OK) != 0) return Failure(errno);
 
   const std::string folder = FolderOf(dest.path);
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < kTempAttempts; ++attempt) {
-    // A leftover from a run that was killed mid-write is not ours to remove.
-    temp = folder + "/." + BaseOf(dest.path) + ".new" + (attempt == 0 ? "" : std::to_string(attempt));
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return Failure(errno);
-  }
-  if (fd < 0) return Failure(EEXIST);
+  // A name of its own each time: a leftover from a run that was killed
+  // mid-write is not ours to remove, and however many there are, they never
+  // stand in the way of a save.
+  std::string temp = folder + "/." + BaseOf(dest.path) + ".newXXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return Failure(errno);
 
+  // The file keeps its permissions; a new one gets what the umask allows.
+  const mode_t umask_now = umask(0);
+  umask(umask_now);
+  const mode_t mode = dest.exists ? (dest.mode & 07777) : (0666 & ~umask_now);
   int error = 0;
-  if (dest.exists && fchmod(fd, dest.mode & 07777) != 0) error = errno;
+  if (fchmod(fd, mode) != 0) error = errno;
   if (error == 0) error = WriteAll(fd, content);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;

@@ -137,6 +137,24 @@ TEST_F(ReplaceFileTest, ALeftoverFromAKilledRunIsSteppedAround) {
   EXPECT_EQ(dir.Listing(), ".tarnveld.ini.new\ntarnveld.ini\n");
 }
 
+TEST_F(ReplaceFileTest, ManyLeftoversNeverStopASave) {
+  // Saves killed between writing and renaming leave their new files behind.
+  ScratchDirectory::Write(".tarnveld.ini.new", "half");
+  for (int i = 1; i <= 150; ++i) ScratchDirectory::Write(".tarnveld.ini.new" + std::to_string(i), "half");
+  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  EXPECT_TRUE(result.ok()) << result.reason;
+  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
+}
+
+TEST_F(ReplaceFileTest, ANewFileGetsWhatTheUmaskAllows) {
+  const mode_t before = umask(022);
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  umask(before);
+  struct stat st{};
+  ASSERT_EQ(stat("tarnveld.ini", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
 // What the readers make of the entry of a name: only a regular file is read,
 // and nothing waits for a FIFO's writer.
 struct ReadCase {
