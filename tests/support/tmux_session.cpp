@@ -388,13 +388,38 @@ std::string TmuxSession::Format(const std::string& format) {
 
 pid_t TmuxSession::PanePid() { return static_cast<pid_t>(std::stol(Format("#{pane_pid}"))); }
 
+namespace {
+
+// A /proc file of a process that may end while it is read: reading one of a
+// process that has just gone fails (ESRCH), which counts as empty here, not
+// as an exception.
+std::string ReadProcFile(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "";
+  std::string out;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.clear();
+      break;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return out;
+}
+
+}  // namespace
+
 pid_t TmuxSession::ProgramPid() {
   const pid_t shell = PanePid();
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
-    std::ifstream in(entry.path() / "stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string stat = ReadProcFile(entry.path() / "stat");
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos) continue;
     std::istringstream fields(stat.substr(close + 2));
@@ -430,8 +455,7 @@ std::string TmuxSession::Tmux(std::vector<std::string> args, bool check) {
 }
 
 double ProcessCpuMilliseconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string stat = ReadProcFile("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t close = stat.rfind(')');
   if (close == std::string::npos) throw std::runtime_error("no /proc stat for pid " + std::to_string(pid));
   std::istringstream fields(stat.substr(close + 2));
@@ -443,7 +467,7 @@ double ProcessCpuMilliseconds(pid_t pid) {
 }
 
 long ProcessResidentKilobytes(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::istringstream in(ReadProcFile("/proc/" + std::to_string(pid) + "/status"));
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
   }
