@@ -10,6 +10,7 @@
 #include "calc/calculators.h"
 #include "platform/keyboard.h"
 #include "support/app_fixture.h"
+#include "support/calculator_fixture.h"
 
 namespace tv {
 namespace {
@@ -34,33 +35,14 @@ std::string Keys(const DeviceBoxAnswers& a) {
 constexpr DeviceBoxAnswers kTwoFourteensOneTwelve{{"", "", "2", "1", "", "", ""}, "1", {"", "", "", "", ""}};
 constexpr const char* kNoConductor = "\r\r\r\r\r\r\r";  // seven empty quantities
 
-class BoxScreen : public testing::AppTest {
- public:  // the key helpers chain, so they are called on the returned fixture
-  BoxScreen& Down(int times = 1) {
-    for (int i = 0; i < times; ++i) keys().Extended(key::kDown);
-    return *this;
-  }
-  BoxScreen& Type(std::string_view text) {
-    keys().Type(text);
-    return *this;
-  }
-  // Runs the calculator from its menu on the keys typed so far (every run
-  // starts afresh) and tells whether it returned by itself.
-  bool Run() {
-    return testing::RunsToReturn([&] { BoxCalculator(app); });
-  }
-
+class BoxScreen : public testing::CalculatorScreenTest<BoxScreen, BoxCalculator> {
+ public:
   // From the box menu to the angle-pull quantities.
   BoxScreen& ToAnglePull() { return Down().Type("\r").Down().Type("\r"); }
   BoxScreen& ToStraightPull() { return Down().Type("\r").Type("\r"); }
 
   // The result volume of a device box fill row, blanks around it removed.
-  std::string Volume(int row) {
-    std::string text = Text(row, 68, 12);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
-  }
+  std::string Volume(int row) { return Trimmed(row, 68, 12); }
   std::vector<std::string> Volumes() { return {Volume(16), Volume(17), Volume(18), Volume(19), Volume(21)}; }
 
   bool MenuShown() { return Text(2, 32, 16) == "BOX CALCULATIONS" && Text(11, 34, 11) == "Selections:"; }

@@ -10,35 +10,15 @@
 #include "calc/calculators.h"
 #include "platform/keyboard.h"
 #include "support/app_fixture.h"
+#include "support/calculator_fixture.h"
 
 namespace tv {
 namespace {
 
-class GeneralScreen : public testing::AppTest {
- public:  // the key helpers chain, so they are called on the returned fixture
-  GeneralScreen& Down(int times = 1) {
-    for (int i = 0; i < times; ++i) keys().Extended(key::kDown);
-    return *this;
-  }
-  GeneralScreen& Type(std::string_view text) {
-    keys().Type(text);
-    return *this;
-  }
-  // Runs the calculator from its menu on the keys typed so far (every run
-  // starts afresh) and tells whether it returned by itself.
-  bool Run() {
-    return testing::RunsToReturn([&] { GeneralCalculations(app); });
-  }
+class GeneralScreen : public testing::CalculatorScreenTest<GeneralScreen, GeneralCalculations> {
+ public:
   GeneralScreen& ToCost() { return Type("\r"); }
   GeneralScreen& ToOhms() { return Down().Type("\r"); }
-
-  // What stands from (row, col) over `width` cells, blanks around it removed.
-  std::string Trimmed(int row, int col, int width) {
-    std::string text = Text(row, col, width);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
-  }
 };
 
 constexpr const char* kMenuScreen =
