@@ -34,12 +34,11 @@ done
 
 # The key fuzzer runs on the sanitizer build of the tests.
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_SANITIZE=ON -DTARNVELD_WERROR=ON >/dev/null
-cmake --build "$root/build-test" -j "$jobs" --target key_fuzz
+cmake --build "$root/build-test" -j "$jobs" --target key_fuzz tarnveld-prices
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-if [ -x "$root/build-test/tarnveld-prices" ]; then
-  (cd "$folder" && "$root/build-test/tarnveld-prices" import "$root/examples/prices" >/dev/null)
-fi
+# The comparator and the editor need price files: the examples.
+(cd "$folder" && "$root/build-test/tarnveld-prices" import "$root/examples/prices" >/dev/null)
 echo "== key fuzzer: $keys key presses, seed $seed"
 "$root/build-test/key_fuzz" "$keys" "$seed" "$folder" || status=1
 exit $status
