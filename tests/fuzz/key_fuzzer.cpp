@@ -166,18 +166,20 @@ class KeyChooser {
     return false;
   }
 
+  // CTRL-END comes seldom, so that a calculation often lists ten or more
+  // conductors and its list needs the pager.
   KeyPress GridKey() {
-    const int r = Roll();
-    if (r < 45) return KeyPress::Char(static_cast<std::uint8_t>('0' + std::uniform_int_distribution<int>(0, 9)(rng_)));
-    if (r < 65) return KeyPress::Char(key::kEnter);
-    if (r < 82) {
+    const int r = std::uniform_int_distribution<int>(0, 999)(rng_);
+    if (r < 470) return KeyPress::Char(static_cast<std::uint8_t>('0' + std::uniform_int_distribution<int>(0, 9)(rng_)));
+    if (r < 700) return KeyPress::Char(key::kEnter);
+    if (r < 900) {
       static constexpr std::uint8_t kMoves[] = {key::kUp, key::kDown, key::kLeft, key::kRight};
       return KeyPress::Extended(Pick(kMoves));
     }
-    if (r < 90) return KeyPress::Extended(key::kCtrlEnd);
-    if (r < 93) return KeyPress::Char(key::kBackspace);
-    if (r < 96) return AnyExtended();
-    if (r < 98) return AnyPrintable();
+    if (r < 915) return KeyPress::Extended(key::kCtrlEnd);
+    if (r < 945) return KeyPress::Char(key::kBackspace);
+    if (r < 970) return AnyExtended();
+    if (r < 990) return AnyPrintable();
     return KeyPress::Char(key::kEsc);
   }
 
