@@ -27,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSelectorItem = 6;
 constexpr int kSetupItem = 8;
 constexpr int kRecordRow = 18;
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
@@ -366,22 +365,8 @@ class BadPriceFiles : public ::testing::TestWithParam<BadFilesCase> {
 
 TEST_P(BadPriceFiles, TheComparatorReportsOrBillsAndWritesNothing) {
   const BadFilesCase& c = GetParam();
-  ASSERT_TRUE(ChooseMenuItem(tmux_, kSelectorItem)) << tmux_.Text();
-  Answer({
-      {4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", "3"},
-      {5, 15, "(C)opper Or (A)luminum Conductors ........ :", "C"},
-      {6, 15, "Enter Amperage Of Load ................... :", "100"},
-      {7, 15, "Enter Source Voltage ..................... :", "480"},
-      {8, 15, "Enter Length Of Run in Feet .............. :", "200"},
-      {15, 23, "Enter Number Of Circuit Selection :", "2"},
-  });
-  ASSERT_TRUE(tmux_.WaitForBackground(11, 30, kMenuBarBackground)) << tmux_.Text();
-  tmux_.SendKeys({"Down"});
-  ASSERT_TRUE(tmux_.WaitForBackground(12, 30, kMenuBarBackground)) << tmux_.Text();
-  tmux_.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux_.WaitForRow(24, "CTRL-END for costcomp")) << tmux_.Text();
-  tmux_.SendKeys({"C-End"});
-  ASSERT_TRUE(tmux_.WaitForRow(2, "PIPE & WIRE COST COMPARATOR")) << tmux_.Text();
+  std::string missing;
+  ASSERT_TRUE(HandWorkedSelectionToComparator(tmux_, &missing)) << missing << "\n" << tmux_.Text();
 
   if (!c.missing.empty()) {
     ASSERT_TRUE(tmux_.WaitForRow(14, "Press any key to continue...")) << tmux_.Text();

@@ -12,7 +12,6 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kSelectorItem = 6;
 
 int ImportExamplePrices(const TmuxSession& tmux) {
   const std::string command = "cd '" + tmux.WorkDir() + "' && '" TARNVELD_PRICES_BINARY "' import '" +
@@ -29,24 +28,8 @@ TEST(CostComparatorE2e, PricesTheWorkedSelectionFromTheExamplePriceFiles) {
   TmuxSession tmux;
   ASSERT_EQ(ImportExamplePrices(tmux), 0);
   tmux.Start(80, 25);
-  ASSERT_TRUE(ChooseMenuItem(tmux, kSelectorItem)) << tmux.Text();
-  Answer(tmux, {
-                   {4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", "3"},
-                   {5, 15, "(C)opper Or (A)luminum Conductors ........ :", "C"},
-                   {6, 15, "Enter Amperage Of Load ................... :", "100"},
-                   {7, 15, "Enter Source Voltage ..................... :", "480"},
-                   {8, 15, "Enter Length Of Run in Feet .............. :", "200"},
-                   {15, 23, "Enter Number Of Circuit Selection :", "2"},
-               });
-  // 26-30 degrees: one Down from the first temperature.
-  ASSERT_TRUE(tmux.WaitForBackground(11, 30, kMenuBarBackground)) << tmux.Text();
-  tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForBackground(12, 30, kMenuBarBackground)) << tmux.Text();
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitForRow(24, "CTRL-END for costcomp")) << tmux.Text();
-
-  tmux.SendKeys({"C-End"});
-  ASSERT_TRUE(tmux.WaitForRow(2, "PIPE & WIRE COST COMPARATOR")) << tmux.Text();
+  std::string missing;
+  ASSERT_TRUE(HandWorkedSelectionToComparator(tmux, &missing)) << missing << "\n" << tmux.Text();
   Answer(tmux, {
                    {12, 9, "Pick Conduit Type:", "e"},
                    {12, 42, "Qty. of Pre-bent Sweeps :", "2"},

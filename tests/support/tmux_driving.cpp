@@ -38,4 +38,31 @@ bool AnswerPrompts(TmuxSession& tmux, const std::vector<PromptAnswer>& answers, 
   return true;
 }
 
+bool HandWorkedSelectionToComparator(TmuxSession& tmux, std::string* missing) {
+  constexpr int kSelectorItem = 6;
+  const auto lost = [&](const char* what) {
+    if (missing != nullptr) *missing = what;
+    return false;
+  };
+  if (!ChooseMenuItem(tmux, kSelectorItem)) return lost("the main menu");
+  const std::vector<PromptAnswer> dialog = {
+      {4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", "3"},
+      {5, 15, "(C)opper Or (A)luminum Conductors ........ :", "C"},
+      {6, 15, "Enter Amperage Of Load ................... :", "100"},
+      {7, 15, "Enter Source Voltage ..................... :", "480"},
+      {8, 15, "Enter Length Of Run in Feet .............. :", "200"},
+      {15, 23, "Enter Number Of Circuit Selection :", "2"},
+  };
+  if (!AnswerPrompts(tmux, dialog, missing)) return false;
+  // 26-30 degrees: one Down from the first temperature.
+  if (!tmux.WaitForBackground(11, 30, kMenuBarBackground)) return lost("the temperature list");
+  tmux.SendKeys({"Down"});
+  if (!tmux.WaitForBackground(12, 30, kMenuBarBackground)) return lost("the bar on 26-30 degrees");
+  tmux.SendKeys({"Enter"});
+  if (!tmux.WaitForRow(24, "CTRL-END for costcomp")) return lost("the selection's result");
+  tmux.SendKeys({"C-End"});
+  if (!tmux.WaitForRow(2, "PIPE & WIRE COST COMPARATOR")) return lost("the cost comparator");
+  return true;
+}
+
 }  // namespace tv::e2e

@@ -39,4 +39,10 @@ struct PromptAnswer {
 // false and names the prompt that never came in `missing`.
 bool AnswerPrompts(TmuxSession& tmux, const std::vector<PromptAnswer>& answers, std::string* missing = nullptr);
 
+// From a freshly painted menu: the pipe and wire selector's worked selection
+// (3 %, copper, 100 A, 480 V, 200 ft, circuit 2, 26-30 degrees), then CTRL-END
+// to the cost comparator. False, with what never came in `missing`, when a
+// step's screen did not appear.
+bool HandWorkedSelectionToComparator(TmuxSession& tmux, std::string* missing = nullptr);
+
 }  // namespace tv::e2e
