@@ -69,6 +69,9 @@ struct FixtureData {
 FixtureData BuiltInFixture(const Luminaire& luminaire, float lumens, float rcr, float ce, float rw);
 
 inline constexpr std::string_view kSpecifiedName = "Specified Fixtures";
+// The fixture box's heading over the lamps, lumens and CU the user types in
+// for a luminaire of their own (the screen's word for it, kept as shown).
+inline constexpr std::string_view kOwnFixtureHeading = "  SPECIFICATION";
 
 // A typed CU is a fraction of the lamps' light reaching the work plane.
 constexpr bool AcceptableCu(float cu) { return cu > 0 && cu <= 1; }

@@ -77,7 +77,7 @@ bool Positive(float value) { return value > 0; }
 
 FixtureData AskSpecified(App& app) {
   ClearFixtureBox(app);
-  PrintAt(app, {6, kHeadingCol}, "  SPECIFICATION");
+  PrintAt(app, {6, kHeadingCol}, kOwnFixtureHeading);
   const float lamps = AskNumberUntil(app, {{9, kSpecifiedCol}, "# Lamps/Fixture:", 1}, Positive);
   const float lumens = AskNumberUntil(app, {{11, kSpecifiedCol}, "Lumens/Lamp:", 5}, Positive);
   // A CU typed as a percentage (65 for .65) would give a hundred times too few fixtures.
