@@ -1,13 +1,10 @@
 #include "cost/prices_tool.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -43,99 +40,48 @@ std::optional<std::string> ReadText(const std::string& path) {
   return text.str();
 }
 
-bool WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t n = ::write(fd, content.data(), content.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    content.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// A replaced file keeps its permissions; a new one gets the usual ones.
-mode_t ModeFor(const std::string& target) {
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Where the content of `path` goes: a symbolic link is kept and the file it
-// points to replaced.
-std::filesystem::path FinalPath(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_symlink(path, ec)) return path;
-  const auto resolved = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : resolved;
-}
-
 // Files are written under temporary names beside their targets, synced, and
 // renamed over the targets only when every one of them was written, so a
 // refused or failed run leaves the old files as they were.
 class FileSet {
  public:
   ~FileSet() {
-    for (const auto& f : files_) {
-      if (!f.renamed) ::unlink(f.temp.c_str());
-    }
+    for (std::size_t i = committed_; i < files_.size(); ++i) DiscardReplacement(files_[i]);
   }
 
   bool Add(const std::string& dir, const std::string& target_name, std::string_view content, std::ostream& err) {
     const std::string shown = InDir(dir, target_name);
-    const std::filesystem::path target = FinalPath(shown);
-    std::error_code ec;
-    const auto status = std::filesystem::status(target, ec);
-    if (std::filesystem::exists(status)) {
+    StagedReplacement staged;
+    const WriteResult written = StageReplacement(shown, content, staged);
+    switch (written.refusal) {
+      case WriteResult::Refusal::kNone:
+        files_.push_back(staged);
+        return true;
       // Anything but a regular file is left alone, and so is one that may not
       // be written.
-      if (!std::filesystem::is_regular_file(status)) {
-        err << shown << ": not a regular file, left alone\n";
-        return false;
-      }
-      if (::access(target.c_str(), W_OK) != 0) {
-        err << shown << ": may not be written (" << std::strerror(errno) << ")\n";
-        return false;
-      }
+      case WriteResult::Refusal::kNotRegular: err << shown << ": not a regular file, left alone\n"; break;
+      case WriteResult::Refusal::kNotWritable: err << shown << ": may not be written (" << written.reason << ")\n"; break;
+      case WriteResult::Refusal::kFailed: err << shown << ": cannot write (" << written.reason << ")\n"; break;
     }
-    const std::filesystem::path parent = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temp = (parent / ".tarnveld-prices-XXXXXX").string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-      err << shown << ": cannot write (" << std::strerror(errno) << ")\n";
-      return false;
-    }
-    files_.push_back({temp, target.string(), parent.string(), false});
-    const bool ok = WriteAll(fd, content) && ::fchmod(fd, ModeFor(target)) == 0 && ::fsync(fd) == 0;
-    const int saved = errno;
-    ::close(fd);
-    if (!ok) err << shown << ": cannot write (" << std::strerror(saved) << ")\n";
-    return ok;
+    return false;
   }
 
   bool Commit(std::ostream& err) {
-    for (auto& f : files_) {
-      if (std::rename(f.temp.c_str(), f.target.c_str()) != 0) {
-        err << f.target << ": cannot replace (" << std::strerror(errno) << ")\n";
+    for (; committed_ < files_.size(); ++committed_) {
+      const StagedReplacement& f = files_[committed_];
+      const WriteResult replaced = CommitReplacement(f);
+      if (!replaced.ok()) {
+        err << f.target << ": cannot replace (" << replaced.reason << ")\n";
+        ++committed_;  // its staged content is gone with the failed rename
         return false;
-      }
-      f.renamed = true;
-      const int dfd = ::open(f.dir.c_str(), O_RDONLY | O_DIRECTORY);
-      if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
       }
     }
     return true;
   }
 
  private:
-  struct Pending {
-    std::string temp, target, dir;
-    bool renamed;
-  };
-  std::vector<Pending> files_;
+  std::vector<StagedReplacement> files_;
+  std::size_t committed_ = 0;
 };
 
 int Import(const std::string& dir, std::ostream& out, std::ostream& err) {

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;
 
-WriteResult Failure(int error) { return WriteResult{std::strerror(error)}; }
+WriteResult Failure(int error, WriteResult::Refusal refusal = WriteResult::Refusal::kFailed) {
+  return WriteResult{std::strerror(error), refusal};
+}
 
 // Where a name's content really lives: the end of its chain of symbolic links.
 struct Destination {
@@ -124,20 +126,18 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
   return ReadRegularFileStart(name, std::numeric_limits<std::size_t>::max());
 }
 
-WriteResult ReplaceFile(const std::string& name, std::string_view content) {
-  if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);
-  const Destination dest = FollowLinks(ResolveFileName(name).value_or(name));
+WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged) {
+  const Destination dest = FollowLinks(path);
   if (dest.error != 0) return Failure(dest.error);
-  if (dest.exists && S_ISDIR(dest.mode)) return Failure(EISDIR);
-  if (dest.exists && !S_ISREG(dest.mode)) return WriteResult{"Not a regular file"};
+  if (dest.exists && S_ISDIR(dest.mode)) return Failure(EISDIR, WriteResult::Refusal::kNotRegular);
+  if (dest.exists && !S_ISREG(dest.mode)) return WriteResult{"Not a regular file", WriteResult::Refusal::kNotRegular};
   // A write-protected file stays as it is, as it would with writing in place.
-  if (dest.exists && access(dest.path.c_str(), W_OK) != 0) return Failure(errno);
+  if (dest.exists && access(dest.path.c_str(), W_OK) != 0) return Failure(errno, WriteResult::Refusal::kNotWritable);
 
-  const std::string folder = FolderOf(dest.path);
   // A name of its own each time: a leftover from a run that was killed
   // mid-write is not ours to remove, and however many there are, they never
   // stand in the way of a save.
-  std::string temp = folder + "/." + BaseOf(dest.path) + ".newXXXXXX";
+  std::string temp = FolderOf(dest.path) + "/." + BaseOf(dest.path) + ".newXXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return Failure(errno);
 
@@ -150,13 +150,32 @@ WriteResult ReplaceFile(const std::string& name, std::string_view content) {
   if (error == 0) error = WriteAll(fd, content);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temp.c_str(), dest.path.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temp.c_str());
     return Failure(error);
   }
-  SyncFolder(folder);
+  staged = {temp, dest.path};
   return WriteResult{};
+}
+
+WriteResult CommitReplacement(const StagedReplacement& staged) {
+  if (rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+    const int error = errno;
+    DiscardReplacement(staged);
+    return Failure(error);
+  }
+  SyncFolder(FolderOf(staged.target));
+  return WriteResult{};
+}
+
+void DiscardReplacement(const StagedReplacement& staged) { unlink(staged.temp.c_str()); }
+
+WriteResult ReplaceFile(const std::string& name, std::string_view content) {
+  if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);
+  StagedReplacement staged;
+  const WriteResult written = StageReplacement(ResolveFileName(name).value_or(name), content, staged);
+  if (!written.ok()) return written;
+  return CommitReplacement(staged);
 }
 
 std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit) {

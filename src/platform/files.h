@@ -27,7 +27,15 @@ std::optional<std::string> ReadWholeFile(const std::string& name);
 // is the system's reason it could not be ("Is a directory", "No space left on
 // device").
 struct WriteResult {
+  // Why, in kinds a caller may word its own way.
+  enum class Refusal {
+    kNone,
+    kNotRegular,   // a directory, device or FIFO stands at the name
+    kNotWritable,  // the file may not be written
+    kFailed,       // the write itself failed
+  };
   std::string reason;
+  Refusal refusal = Refusal::kNone;
   bool ok() const { return reason.empty(); }
 };
 
@@ -41,6 +49,20 @@ struct WriteResult {
 // regular file at the end of the name (a directory, a device, a FIFO) is left
 // alone and refused.
 WriteResult ReplaceFile(const std::string& name, std::string_view content);
+
+// The two halves of ReplaceFile, for several files that must all be replaced
+// or none: a content written and synced under a name of its own beside the
+// file `path` ends at (links followed), with that file's permissions, and not
+// yet in place. `path` is taken as it stands, not matched by case.
+struct StagedReplacement {
+  std::string temp;    // the new content, beside the target
+  std::string target;  // the file it will replace
+};
+WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged);
+// Renames the staged content over its target.
+WriteResult CommitReplacement(const StagedReplacement& staged);
+// Removes a staged content that is not to be put in place.
+void DiscardReplacement(const StagedReplacement& staged);
 
 // At most the first `limit` bytes of a regular file (any case). The file is
 // opened without waiting, so a FIFO or a device of that name neither blocks
