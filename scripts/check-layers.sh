@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a project header of a layer above its own.
 # Every target sees the whole src folder, so the build alone would not notice.
-# The layers, lowest first: platform, format, ui, then calc and cost side by
-# side (the price records in cost know nothing of the screen), then shell;
+# The layers, lowest first: platform, format, codes (the code editions and the
+# names and sizes the calculators and the price files share), ui, then calc
+# and cost side by side (the price records in cost know nothing of the
+# screen), then shell;
 # main.cpp, at the top, may include anything.
 set -u
 src="${1:-$(dirname "$0")/../src}"
@@ -11,10 +13,11 @@ allowed_for() {
   case "$1" in
     platform) echo "platform" ;;
     format) echo "platform format" ;;
-    ui) echo "platform format ui" ;;
-    cost) echo "platform format cost" ;;
-    calc) echo "platform format ui cost calc" ;;
-    shell) echo "platform format ui cost calc shell" ;;
+    codes) echo "platform format codes" ;;
+    ui) echo "platform format codes ui" ;;
+    cost) echo "platform format codes cost" ;;
+    calc) echo "platform format codes ui cost calc" ;;
+    shell) echo "platform format codes ui cost calc shell" ;;
     *) echo "" ;;
   esac
 }
@@ -36,7 +39,7 @@ for dir in "$src"/*/; do
       echo "${file#"$src"/} includes a header of the higher layer '$included': ${line#*:}" >&2
       status=1
     fi
-  done < <(grep -H '^#include "' "$dir"* 2>/dev/null)
+  done < <(grep -rH '^#include "' "$dir" 2>/dev/null)
 done
 [ $status -eq 0 ] && echo "every include stays within its layer or below"
 exit $status

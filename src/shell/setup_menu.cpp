@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/price_editor.h"
+#include "calc/prices/price_editor.h"
 #include "shell/setup_menu_colours.h"
 #include "shell/startup.h"
 #include "ui/cells.h"

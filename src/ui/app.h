@@ -1,9 +1,10 @@
-// The running program's state: its console, the colour pair and the stack of
-// open pop-up windows. Every screen routine takes it; there is nothing global.
+// The running program's state: its console, the colour pair, the stack of
+// open pop-up windows and the code tables in force. Every screen routine takes it; there is nothing global.
 #pragma once
 
 #include <vector>
 
+#include "codes/code_set.h"
 #include "platform/console.h"
 #include "ui/kit_types.h"
 
@@ -24,6 +25,8 @@ struct App {
   Console& con;
   ColourPair pair;
   std::vector<OpenedWindow> windows;
+  // The code tables every calculation follows in this run.
+  CodeSet code = CodeSet::kBuiltIn;
 
   Screen& screen() { return con.screen(); }
   // Sets the screen's colours to the colour pair.

@@ -1,5 +1,5 @@
 // The device box fill and pull box arithmetic on its own.
-#include "calc/box_fill.h"
+#include "calc/box_fill/box_fill.h"
 
 #include <gtest/gtest.h>
 

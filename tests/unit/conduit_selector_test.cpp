@@ -1,6 +1,6 @@
 // The conduit selector driven through its screens with scripted keys, plus
 // the fill arithmetic on its own.
-#include "calc/conduit_selector.h"
+#include "calc/conduit/conduit_selector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The cost comparator on small price files made here: the price file check,
 // the questions, the bill lines through the masks for THW and THHN, and the
 // items it leaves out.
-#include "calc/cost_comparator.h"
+#include "calc/prices/cost_comparator.h"
 
 #include <gtest/gtest.h>
 

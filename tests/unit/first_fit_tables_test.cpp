@@ -2,8 +2,8 @@
 // the first row that fits: each searched column must ascend.
 #include <gtest/gtest.h>
 
-#include "calc/conduit_selector_tables.h"
-#include "calc/pipe_wire_selector_tables.h"
+#include "calc/conduit/conduit_selector_tables.h"
+#include "calc/pipe_wire/pipe_wire_selector_tables.h"
 #include "support/table_checks.h"
 
 namespace tv {

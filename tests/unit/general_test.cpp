@@ -1,5 +1,5 @@
 // Cost to operate and Ohm's law arithmetic on their own.
-#include "calc/general.h"
+#include "calc/general/general.h"
 
 #include <gtest/gtest.h>
 

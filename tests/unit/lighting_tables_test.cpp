@@ -1,6 +1,6 @@
 // The lighting tables checked for the order their data must keep, so that a
 // digit typed wrong in one cell stands out, plus a few cells stated outright.
-#include "calc/lighting_tables.h"
+#include "calc/lighting/lighting_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "calc/lighting_catalogue.h"
+#include "calc/lighting/lighting_catalogue.h"
 
 namespace tv::lighting {
 namespace {

@@ -1,6 +1,6 @@
 // The zonal cavity arithmetic on its own: cavity ratios, the effective
 // reflectance and CU look-ups, the lamp wattages and the fixture count.
-#include "calc/lighting.h"
+#include "calc/lighting/lighting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The motor calculator's look-ups and arithmetic on their own: table current,
 // power factor, conductor steps, standard ratings and the overload factor.
-#include "calc/motor_sizing.h"
+#include "calc/motor/motor_sizing.h"
 
 #include <gtest/gtest.h>
 

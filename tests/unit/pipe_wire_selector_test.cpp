@@ -1,4 +1,4 @@
-#include "calc/pipe_wire_selector.h"
+#include "calc/pipe_wire/pipe_wire_selector.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The price file editor on small price files made here: the file menu, a
 // missing file, the record walk and its keys, and the bytes on disk after a
 // stored price.
-#include "calc/price_editor.h"
+#include "calc/prices/price_editor.h"
 
 #include <gtest/gtest.h>
 

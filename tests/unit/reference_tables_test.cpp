@@ -1,6 +1,6 @@
 // The reference tables: their texts stay inside the frame without covering
 // each other, each screen as it is painted, and the keys that leave it.
-#include "calc/reference_tables.h"
+#include "calc/reference/reference_tables.h"
 
 #include <gtest/gtest.h>
 

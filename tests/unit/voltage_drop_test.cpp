@@ -1,6 +1,6 @@
 // The voltage drop calculator, driven through its screen with scripted keys,
 // plus the resistance look-up and drop arithmetic on their own.
-#include "calc/voltage_drop.h"
+#include "calc/voltage_drop/voltage_drop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,71 @@
+// The device box fill and pull box arithmetic. Every intermediate result is
+// kept as a 32-bit real, as the results are shown from.
+#include "calc/box_fill/box_fill.h"
+
+namespace tv::box_fill {
+namespace {
+
+// A pull's largest conduit counts this many diameters more than its own.
+constexpr float kLargestConduitExtra = 5.0f;
+
+float Count(bool yes) { return yes ? 1.0f : 0.0f; }
+
+}  // namespace
+
+bool HasConductors(const ConductorQuantities& quantities) {
+  float sum = 0;
+  for (const float quantity : quantities) sum += quantity;
+  return sum > 0;
+}
+
+bool IsYes(std::string_view answer) { return answer == "Y" || answer == "y"; }
+
+DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request) {
+  DeviceBoxFill fill;
+  // Walking from the smallest size up leaves the largest present one's allowance.
+  for (int i = 0; i < kConductorSizes; ++i) {
+    const float quantity = request.quantities[std::size_t(i)];
+    if (quantity < 1) continue;
+    const float allowance = ConductorAllowances[std::size_t(i)].allowance;
+    const float volume = quantity * allowance;
+    fill.conductors += volume;
+    fill.allowance = allowance;
+  }
+  const float a = fill.allowance;
+  const float fittings =
+      Count(request.hickeys) + Count(request.cable_clamps) + Count(request.fixture_studs);
+  const float grounding = Count(request.grounding) + Count(request.isolated_ground);
+  const float k = request.straps + fittings + grounding;
+  fill.straps = request.straps * a;
+  fill.fittings = fittings * a;
+  fill.grounding = grounding * a;
+  fill.total = fill.conductors + k * a;
+  return fill;
+}
+
+std::string_view StraightPullLength(int choice) {
+  if (choice < 1 || choice > kTradeSizes) return {};
+  return TradeSizes[std::size_t(choice - 1)].straight_pull_length;
+}
+
+std::optional<float> AnglePullSize(const ConduitQuantities& quantities) {
+  std::array<float, kTradeSizes> elements{};
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    elements[i] = quantities[i] * TradeSizes[i].diameter;
+  }
+  int largest = -1;
+  for (int i = kTradeSizes - 1; i >= 0; --i) {
+    if (elements[std::size_t(i)] > 0) {
+      largest = i;
+      break;
+    }
+  }
+  if (largest < 0) return std::nullopt;
+  const float diameter = TradeSizes[std::size_t(largest)].diameter;
+  elements[std::size_t(largest)] += kLargestConduitExtra * diameter;
+  float size = 0;
+  for (const float element : elements) size += element;
+  return size;
+}
+
+}  // namespace tv::box_fill

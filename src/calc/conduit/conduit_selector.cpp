@@ -1,0 +1,124 @@
+// The conduit selector: the user records conductor quantities in the grid, and
+// CTRL-END lists them with their areas and names the smallest conduit that
+// holds them within the allowable fill.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calc/calculators.h"
+#include "calc/conduit/conduit_selector.h"
+#include "format/number_text.h"
+#include "platform/keyboard.h"
+#include "ui/box_chars.h"
+#include "ui/screen_primitives.h"
+
+namespace tv {
+
+namespace {
+
+using conduit::ConduitCalculation;
+using conduit::QuantityGrid;
+
+constexpr std::string_view kListHeading = "QTY        SIZE           TYPE              AREA        TOTAL AREA ";
+constexpr std::string_view kListLineMask =
+    "    ####          \\  \\     \\             \\       #.####        ##.####";
+constexpr int kFirstListRow = 6;
+// The pager runs before the tenth line of a page and restarts the count, so
+// the first page holds 9 lines and every later one 10.
+constexpr int kPagerLine = 10;
+constexpr int kTone = 900;
+constexpr double kPromptTicks = 1;
+
+void PaintCalculationFrame(App& app) {
+  // Centred, the title stands at column 32.
+  PaintFullScreen(app, "CONDUIT SELECTOR");
+}
+
+void RunPager(App& app) {
+  app.con.speaker().Tone(kTone, kPromptTicks);
+  PrintAt(app, {24, 20}, "Press any key to view remaining lines. ");
+  WaitKey(app);
+  ClearBlock(app, {6, 2, 16, 79});
+  ClearBlock(app, {24, 2, 24, 79});
+}
+
+void ShowList(App& app, const ConduitCalculation& calc) {
+  if (calc.lines.empty()) return;
+  PrintAt(app, {5, 8}, kListHeading);
+  int row = kFirstListRow;
+  int counter = 0;
+  for (const conduit::ListLine& line : calc.lines) {
+    if (++counter == kPagerLine) {
+      RunPager(app);
+      counter = 0;
+      row = kFirstListRow;
+    }
+    PrintAt(app, {row++, 2},
+            FormatMask(kListLineMask, {static_cast<double>(line.quantity), line.size, line.type,
+                                       static_cast<double>(line.area), static_cast<double>(line.product)}));
+  }
+}
+
+void ShowNoInput(App& app) {
+  app.con.speaker().Tone(kTone, kPromptTicks);
+  PrintAt(app, {18, 32}, "NO INPUT DETECTED");
+  PrintAt(app, {24, 28}, "Press Any Key To Continue");
+  WaitKey(app);
+}
+
+void ShowTooLarge(App& app) {
+  PrintAt(app, {20, 14}, "Total Conductor Area Is Too Large For 1 Conduit");
+  PrintAt(app, {24, 9}, "Press ESC For Main Menu           ENTER For Another Calculation");
+}
+
+void ShowConduit(App& app, float area, const conduit::ConduitArea& conduit) {
+  const float total = conduit.total;
+  const float fill = area * 100 / total;
+  const std::string size(conduit.trade_size);
+  PrintAt(app, {16, 2}, std::string(78, '-'));
+  PrintAt(app, {17, 10}, "Total Conductor Cross Sectional Area       = " + NumberText(area) + "(Sq.in)");
+  PrintAt(app, {18, 10}, "Total " + size + " Conduit Cross Sectional Area   = " + NumberText(total) + " (Sq.in)");
+  PrintAt(app, {19, 10},
+          "Percent Conduit Fill For This Calculation  = " + FormatMask("##.##", {static_cast<double>(fill)}) + " %");
+  PrintAt(app, {21, 22}, "REQUIRED TRADE SIZE CONDUIT = " + size);
+  PrintAt(app, {24, 9}, "Press ESC For Main Menu           ENTER For Another Calculation ");
+}
+
+// True for another calculation, false when the user leaves the selector.
+bool AnotherCalculation(App& app) {
+  if (WaitEndOfCalculation(app) == NextStep::kAnotherCalculation) return true;
+  app.UsePair();
+  app.screen().Clear();
+  return false;
+}
+
+// Lists the recorded conductors and shows the conduit they need; true when
+// the user wants another calculation.
+bool RunCalculation(App& app, const QuantityGrid& grid) {
+  PaintCalculationFrame(app);
+  const ConduitCalculation calc = conduit::Calculate(grid);
+  ShowList(app, calc);
+  if (calc.count == 0) {
+    ShowNoInput(app);
+    return true;
+  }
+  const int index = conduit::SmallestConduit(calc.area, calc.count);
+  if (index < 0) {
+    ShowTooLarge(app);
+  } else {
+    ShowConduit(app, calc.area, conduit::ConduitAreas[static_cast<std::size_t>(index)]);
+  }
+  return AnotherCalculation(app);
+}
+
+}  // namespace
+
+void ConduitSelector(App& app) {
+  QuantityGrid grid;
+  while (conduit::EditQuantityGrid(app, grid) && RunCalculation(app, grid)) {
+  }
+  app.UsePair();
+  app.screen().ShowCursor(false);
+}
+
+}  // namespace tv

@@ -1,0 +1,62 @@
+// The conduit selector's pieces below its screen loop: the quantity grid the
+// user fills, the arithmetic that turns it into a conduit size, and the grid
+// editor that fills it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/conduit/conduit_selector_tables.h"
+#include "ui/app.h"
+
+namespace tv::conduit {
+
+// The whole number formed by the digits of a cell text; blanks (and anything
+// else) are skipped, so "" and "    " give 0 and " 1 2" gives 12.
+int CellQuantity(std::string_view text);
+
+// 15 rows by 8 columns of cell texts, each the four characters that stood in
+// the cell when ENTER was last pressed on it, or empty. Rows and columns count
+// from 1.
+class QuantityGrid {
+ public:
+  void Clear();
+  void Record(int row, int col, std::string text);
+  const std::string& Text(int row, int col) const;
+  int Quantity(int row, int col) const { return CellQuantity(Text(row, col)); }
+
+ private:
+  std::array<std::string, kGridRows * kGridCols> cells_;
+};
+
+// One line of the conductor list: a counted cell.
+struct ListLine {
+  int quantity;
+  std::string_view size;
+  std::string_view type;
+  float area;     // of one conductor
+  float product;  // quantity x area
+};
+
+struct ConduitCalculation {
+  std::vector<ListLine> lines;  // left half row by row, then the right half
+  long count = 0;               // N, all counted quantities
+  float area = 0;               // A, accumulated line by line
+};
+
+ConduitCalculation Calculate(const QuantityGrid& grid);
+
+// The allowable column for N conductors: kFillOne, kFillTwo or kFillOverTwo.
+int FillColumn(long count);
+
+// Index (0-11) of the smallest trade size whose allowable area for `count`
+// conductors holds `area`; -1 when even the largest does not.
+int SmallestConduit(float area, long count);
+
+// Empties `grid`, paints the entry screen and lets the user record quantities.
+// True when CTRL-END asks for the calculation, false on ESC.
+bool EditQuantityGrid(App& app, QuantityGrid& grid);
+
+}  // namespace tv::conduit

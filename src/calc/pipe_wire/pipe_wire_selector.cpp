@@ -1,0 +1,164 @@
+// The pipe and wire selector's screens: the dialog of one calculation, the
+// result lines and the keys that follow them.
+#include "calc/pipe_wire/pipe_wire_selector.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/calculators.h"
+#include "calc/prices/cost_comparator.h"
+#include "ui/field_entry.h"
+#include "ui/screen_primitives.h"
+
+namespace tv {
+
+namespace {
+
+using namespace pipe_wire;
+
+constexpr std::string_view kTitle = "PIPE & WIRE SELECTOR And COSTCOMP";
+
+struct CircuitText {
+  std::string_view line;     // in the circuit list
+  std::string_view heading;  // once chosen
+};
+
+constexpr CircuitText kCircuits[4] = {
+    {"(1) Single Phase Circuit", "Single Phase Circuit"},
+    {"(2) 3 Phase 3 Wire Circuit (3 phase conductors)", "3 Phase 3 Wire Circuit (3 phase conductors)"},
+    {"(3) 3 Phase 4 Wire Circuit (3 phase and neutral)", "3 Phase 4 Wire Circuit (3 phase and neutral)"},
+    {"(4) Single Phase 3 Wire Cct. (2 phase and neutral from a 4 wire wye system)",
+     "Single Phase 3 Wire Cct. (2 phase and neutral from a 4 wire wye system)"},
+};
+
+constexpr std::string_view kOutOfRange = "Required conductor size is out of program range.";
+constexpr std::string_view kStatusOutOfRange =
+    "ESC for Main Menu              ENTER for Another Calculation";
+constexpr std::string_view kStatus =
+    "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
+
+WireRequest AskRequest(App& app) {
+  WireRequest r;
+  r.percent = AskNumberUntil(app, {{4, 15}, "Enter Desired PERCENT Of Voltage Drop .... :", 3},
+                        [](float p) { return p >= 1; });
+  r.aluminum = AskLetterOf(app, {{5, 15}, "(C)opper Or (A)luminum Conductors ........ :", 1}, "CA") == 'A';
+  r.amps = AskNumberUntil(app, {{6, 15}, "Enter Amperage Of Load ................... :", 3},
+                     [](float i) { return i > 0; });
+  r.volts = AskNumberUntil(app, {{7, 15}, "Enter Source Voltage ..................... :", 3},
+                      [](float v) { return v > 0; });
+  r.length = AskNumberUntil(app, {{8, 15}, "Enter Length Of Run in Feet .............. :", 4},
+                       [](float l) { return l > 0; });
+
+  app.UsePair();
+  for (int i = 0; i < 4; ++i) PrintAt(app, {10 + i, 4}, kCircuits[i].line);
+  r.circuit = static_cast<int>(AskNumberUntil(app, {{15, 23}, "Enter Number Of Circuit Selection :", 1},
+                                         [](float c) { return c > 0 && c <= 4; }));
+  const std::string_view heading = kCircuits[r.circuit - 1].heading;
+  app.UsePair();
+  if (r.circuit == 4) PrintAt(app, {9, 6}, heading);
+
+  if (r.circuit == 3) {
+    PrintAt(app, {17, 23}, "Will the major portion of this circuit");
+    PrintAt(app, {18, 23}, "consist of electric-discharge lighting,");
+    PrintAt(app, {19, 23}, "data processing, or similar equipment [Y/N] :");
+    r.nonlinear = AskLetterOf(app, {{19, 69}, "", 1}, "YN") == 'Y';
+  }
+
+  app.UsePair();
+  ClearBlock(app, {10, 2, 19, 79});
+  if (r.circuit != 4) PrintAt(app, {9, 18}, heading);
+
+  app.screen().ShowCursor(false);
+  std::vector<std::string> temperatures;
+  for (int row = 1; row <= 10; ++row) temperatures.push_back(TemperatureText(row));
+  r.temperature = PickList(app,
+                           {.at = {10, 25}, .frame = MenuFrame::kSingle, .rows = 10, .width = 21,
+                            .title = " Ambient Temperature "},
+                           temperatures)
+                      .choice;
+  app.UsePair();
+  ClearBlock(app, {10, 2, 22, 79});
+  PrintAt(app, {10, 18}, temperatures[r.temperature - 1]);
+  return r;
+}
+
+std::string ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type) {
+  std::string line(CountWord(r.circuit));
+  line += ' ';
+  line += s.size;
+  line += ' ';
+  line += MaterialWord(r.aluminum);
+  line += ' ';
+  line += type;
+  line += " Conductors in ";
+  line += s.conduit;
+  line += " \" Conduit";
+  return line;
+}
+
+// Painted from the final flags: a late conduit failure of THHN marks THW out
+// of range too, and its line must then not stand beside the message.
+void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
+  app.UsePair();
+  if (s.OutOfRange()) {
+    PrintAt(app, {21, 16}, kOutOfRange);
+    PrintAt(app, {24, 12}, kStatusOutOfRange);
+    return;
+  }
+  if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, "THW"));
+  if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, "THHN"));
+  PrintAt(app, {24, 3}, kStatus);
+}
+
+WireSelection Selection(const WireRequest& r, const WireSizing& s) {
+  WireSelection w;
+  w.material = MaterialWord(r.aluminum);
+  w.conductor_count = ConductorCount(r.circuit);
+  w.run_length = r.length;
+  w.thw_shown = !s.thw.out_of_range;
+  w.thw_size = s.thw.size;
+  w.thw_conduit = s.thw.conduit;
+  w.thhn_shown = !s.thhn.out_of_range;
+  w.thhn_size = s.thhn.size;
+  w.thhn_conduit = s.thhn.conduit;
+  return w;
+}
+
+// One calculation from the cleared bands to the key that ends its result.
+NextStep Calculate(App& app, const HandOver& hand_over) {
+  PaintFullScreen(app, kTitle);
+
+  const WireRequest request = AskRequest(app);
+  const WireSizing sizing = SizeWires(request);
+  ShowResult(app, request, sizing);
+  const bool hand_over_offered = !sizing.OutOfRange();
+
+  for (;;) {
+    switch (WaitEndOfCalculation(app, {.hand_over = hand_over_offered})) {
+      case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
+      case NextStep::kHandOver:
+        switch (hand_over(app, Selection(request, sizing))) {
+          case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
+          case NextStep::kMainMenu: return NextStep::kMainMenu;
+          default: break;  // back to this result's keys
+        }
+        break;
+      case NextStep::kBack:
+      case NextStep::kMainMenu: return NextStep::kMainMenu;
+    }
+  }
+}
+
+}  // namespace
+
+void PipeWireSelector(App& app, const HandOver& hand_over) {
+  while (Calculate(app, hand_over) == NextStep::kAnotherCalculation) {
+  }
+  app.UsePair();
+}
+
+// CTRL-END on a result prices it in the cost comparator.
+void PipeWireSelector(App& app) { PipeWireSelector(app, CostComparator); }
+
+}  // namespace tv

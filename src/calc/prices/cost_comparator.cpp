@@ -1,0 +1,115 @@
+// The cost comparator's screens: the price file check, the conduit type and
+// fitting quantities, and the bill for THW and THHN.
+#include "calc/prices/cost_comparator.h"
+
+#include <array>
+
+#include "cost/price_files.h"
+#include "cost/price_lookups.h"
+#include "ui/field_entry.h"
+
+namespace tv {
+
+namespace {
+
+using cost_comparator::PassRequest;
+using cost_comparator::Quantities;
+
+constexpr std::string_view kTitle = "PIPE & WIRE COST COMPARATOR";
+constexpr std::string_view kPressAnyKey = "Press any key to continue...";
+constexpr std::string_view kStatusAsked = "ESC to Abort                    ENTER to Continue";
+constexpr std::string_view kStatusBill = "ESC for Main Menu              ENTER for Another Calculation";
+constexpr std::string_view kBillHeading =
+    "Qty.                 Material                 Price/Unit           Price";
+
+struct TypeChoice {
+  char letter;
+  std::string_view word;
+};
+constexpr std::array<TypeChoice, 3> kTypes = {{{'E', cost::kConduitTypeWords[0]},
+                                               {'G', cost::kConduitTypeWords[1]},
+                                               {'P', cost::kConduitTypeWords[2]}}};
+
+struct MissingLine {
+  std::string_view file;
+  int row;
+};
+
+// Asked in the frames on the right of the screen; Galvanized takes no
+// connectors.
+std::string_view AskType(App& app) {
+  DrawFrame(app, {6, 7, 14, 32});
+  PrintAt(app, {8, 13}, "(E) E.M.T.");
+  PrintAt(app, {9, 13}, "(G) Galvanized");
+  PrintAt(app, {10, 13}, "(P) P.V.C.");
+  const char letter = AskLetterOf(app, {{12, 9}, "Pick Conduit Type:", 1}, "EGP");
+  for (const TypeChoice& t : kTypes) {
+    if (t.letter == letter) return t.word;
+  }
+  return kTypes[0].word;
+}
+
+Quantities AskQuantities(App& app, std::string_view type) {
+  DrawFrame(app, {10, 40, 18, 73});
+  Quantities q;
+  q.sweeps = InputNumber(app, {{12, 42}, "Qty. of Pre-bent Sweeps :", 2});
+  if (cost::TakesConnectors(type)) q.connectors = InputNumber(app, {{14, 42}, "Qty. of Connectors .... :", 2});
+  q.couplings = InputNumber(app, {{16, 42}, "Qty. of Couplings ..... :", 2});
+  return q;
+}
+
+void ShowBill(App& app, const WireSelection& selection, std::string_view type, const Quantities& q) {
+  app.UsePair();
+  ClearBands(app, kBodyBand);
+  PrintAt(app, {24, 2}, std::string(74, ' '));
+  PrintAt(app, {5, 4}, kBillHeading);
+  PrintAt(app, {6, 4}, std::string(74, '-'));
+  int row = 7;
+  const auto print_pass = [&](const PassRequest& pass) {
+    for (const std::string& line : cost_comparator::PricePass(selection, pass, type, q).lines) {
+      PrintAt(app, {row++, 3}, line);
+    }
+  };
+  if (selection.thw_shown) print_pass({selection.thw_size, selection.thw_conduit, "THW"});
+  ++row;
+  if (selection.thhn_shown) print_pass({selection.thhn_size, selection.thhn_conduit, "THHN"});
+}
+
+}  // namespace
+
+bool CheckPriceFiles(App& app) {
+  constexpr MissingLine kLines[] = {{"WIRE.DAT", 10}, {"FITTINGS.DAT", 11}, {"CONDUIT.DAT", 12}};
+  const auto missing = cost::MissingPriceFiles();
+  if (missing.empty()) return true;
+  app.UsePair();
+  for (const MissingLine& line : kLines) {
+    for (const cost::PriceFileLayout* layout : missing) {
+      if (layout->file_name != line.file) continue;
+      app.con.speaker().Bell();
+      PrintAt(app, {line.row, 15}, "Can't Find File: " + std::string(line.file));
+    }
+  }
+  CenterText(app, 14, app.pair, kPressAnyKey);
+  app.con.ReadKey();
+  return false;
+}
+
+NextStep CostComparator(App& app, const WireSelection& selection) {
+  PaintFullScreen(app, kTitle);
+  if (!CheckPriceFiles(app)) return NextStep::kMainMenu;
+
+  const std::string_view type = AskType(app);
+  const Quantities quantities = AskQuantities(app, type);
+  CenterText(app, 24, app.pair, kStatusAsked);
+  if (WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) != NextStep::kAnotherCalculation) {
+    return NextStep::kMainMenu;
+  }
+
+  ShowBill(app, selection, type, quantities);
+  CenterText(app, 24, app.pair, kStatusBill);
+  return WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) == NextStep::kAnotherCalculation
+             ? NextStep::kAnotherCalculation
+             : NextStep::kMainMenu;
+}
+
+}  // namespace tv
