@@ -422,7 +422,7 @@ TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuHandsCtrlEndToTheCostComparat
 TEST(PipeWireSizing, WorkedExampleSizes) {
   pipe_wire::WireRequest r;
   r.percent = 3, r.amps = 100, r.volts = 480, r.length = 200, r.circuit = 2, r.temperature = 2;
-  const pipe_wire::WireSizing s = pipe_wire::SizeWires(r);
+  const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, CodeSet::kBuiltIn);
   EXPECT_EQ(s.thw.size, "3");
   EXPECT_EQ(s.thw.size_index, 7);
   EXPECT_EQ(s.thw.conduit, "1 1/4");
@@ -448,9 +448,9 @@ TEST(PipeWireSizing, ConduitLookUp) {
 }
 
 TEST(PipeWireSizing, TemperatureTextsAreTwentyOneCharacters) {
-  for (int row = 1; row <= 10; ++row) EXPECT_EQ(pipe_wire::TemperatureText(row).size(), 21u) << row;
-  EXPECT_EQ(pipe_wire::TemperatureText(1), "21-25\xF8" "C       70-77\xF8" "F");
-  EXPECT_EQ(pipe_wire::TemperatureText(10), "71-80\xF8" "C     160-176\xF8" "F");
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(pipe_wire::TemperatureText(row, CodeSet::kBuiltIn).size(), 21u) << row;
+  EXPECT_EQ(pipe_wire::TemperatureText(1, CodeSet::kBuiltIn), "21-25\xF8" "C       70-77\xF8" "F");
+  EXPECT_EQ(pipe_wire::TemperatureText(10, CodeSet::kBuiltIn), "71-80\xF8" "C     160-176\xF8" "F");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ WireRequest AskRequest(App& app) {
 
   app.screen().ShowCursor(false);
   std::vector<std::string> temperatures;
-  for (int row = 1; row <= 10; ++row) temperatures.push_back(TemperatureText(row));
+  for (int row = 1; row <= AmbientRowCount(app.code); ++row) temperatures.push_back(TemperatureText(row, app.code));
   r.temperature = PickList(app,
                            {.at = {10, 25}, .frame = MenuFrame::kSingle, .rows = 10, .width = 21,
                             .title = " Ambient Temperature "},
@@ -130,7 +130,7 @@ NextStep Calculate(App& app, const HandOver& hand_over) {
   PaintFullScreen(app, kTitle);
 
   const WireRequest request = AskRequest(app);
-  const WireSizing sizing = SizeWires(request);
+  const WireSizing sizing = SizeWires(request, app.code);
   ShowResult(app, request, sizing);
   const bool hand_over_offered = !sizing.OutOfRange();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "codes/code_set.h"
 #include "ui/app.h"
 #include "ui/screen_primitives.h"
 
@@ -38,15 +39,29 @@ struct WireRequest {
   float length = 0;       // L, one-way run in feet
   int circuit = 1;        // 1 to 4, as in the circuit list
   bool nonlinear = false; // circuit 3 mainly feeding discharge lighting or data processing
-  int temperature = 2;    // row 1 to 10 of the ambient temperature list
+  int temperature = 2;    // row of the ambient temperature list, from 1
+};
+
+// The figures behind one type's result, for a report that shows the working.
+struct SizingWorking {
+  float temperature_factor = 0;  // the ambient factor of the type's column
+  float load_factor = 1;         // 1.25 for a circuit mainly of nonlinear loads
+  float design_amps = 0;         // the current the ampacity column must carry
+  float k = 0;                   // the conductor constant of the drop formula
+  float circular_mils = 0;       // what the run needs to stay within the drop
+  float drop_percent = 0;        // the drop at the size chosen, of the source voltage
+  float conductor_area = 0;      // all the conductors together, square inches
+  float fill_percent = 0;        // the fill limit of the conduit chosen
+  float allowed_area = 0;        // the area that limit allows in the conduit chosen
 };
 
 // The result for one insulation type.
 struct InsulationSizing {
   std::string size;           // designation, "" when not sized
-  int size_index = 0;         // 1 to 28 in the size table, 0 when not sized
+  int size_index = 0;         // from 1 in the size table, 0 when not sized
   std::string conduit;        // trade size, "" when none was looked up
   bool out_of_range = false;  // no result line for this type
+  SizingWorking working;      // filled as far as the sizing got
 };
 
 struct WireSizing {
@@ -57,9 +72,9 @@ struct WireSizing {
   bool OutOfRange() const { return thw.out_of_range && thhn.out_of_range; }
 };
 
-// Sizes both insulation types; the flags are final (a voltage-drop or conduit
-// failure of either type marks both).
-WireSizing SizeWires(const WireRequest& request);
+// Sizes both insulation types from the tables of `code`; the flags are final
+// (a voltage-drop or conduit failure of either type marks both).
+WireSizing SizeWires(const WireRequest& request, CodeSet code);
 
 // Conductors of a circuit (1 to 4) and the word the result line uses for them.
 int ConductorCount(int circuit);
@@ -70,9 +85,14 @@ std::string_view MaterialWord(bool aluminum);
 // total_area for a circuit of `conductors` conductors, 0 when none does.
 int ConduitPosition(float total_area, int conductors);
 
-// The ambient temperature list text of row 1 to 10 (21 characters, with the
+// The rows of the ambient temperature list under `code`, and the row whose
+// band holds a whole number of degrees Celsius (0 when none does).
+int AmbientRowCount(CodeSet code);
+int AmbientRowOf(int celsius, CodeSet code);
+
+// The ambient temperature list text of a row (21 characters, with the
 // degree sign).
-std::string TemperatureText(int row);
+std::string TemperatureText(int row, CodeSet code);
 
 }  // namespace pipe_wire
 

@@ -60,6 +60,14 @@ int AmpacityIndex(float current, bool aluminum, Insulation type) {
   return 0;
 }
 
+// The drop in percent of the source voltage that the load current, without
+// the ambient factor, makes in the conductors of one size.
+float DropPercent(const WireRequest& r, float k, float load_factor, int size_index) {
+  const float current = Real(double(r.amps) * load_factor);
+  const float volts = CircularMils(r, k, current, SizeTable[size_index - 1].circular_mils);
+  return Real(double(volts) * 100 / r.volts);
+}
+
 // Sizes one type; returns false when the voltage drop is outside the table,
 // which marks both types.
 bool SizeOne(const WireRequest& r, float vd, float t, float f, Insulation type,
@@ -72,15 +80,22 @@ bool SizeOne(const WireRequest& r, float vd, float t, float f, Insulation type,
   if (by_ampacity == 0) out.out_of_range = true;
   out.size_index = by_drop > by_ampacity ? by_drop : by_ampacity;
   out.size = out.size_index > 0 ? std::string(SizeTable[out.size_index - 1].designation) : "";
+  out.working = {.temperature_factor = t, .load_factor = f, .design_amps = current, .k = k,
+                 .circular_mils = cm};
+  if (out.size_index > 0) out.working.drop_percent = DropPercent(r, k, f, out.size_index);
   return by_drop != 0;
 }
 
 // Looks up the conduit; returns false when no trade size holds the conductors.
 bool FitConduit(int n, Insulation type, InsulationSizing& out) {
   const float total = Real(double(n) * Area(out.size_index, type));
+  out.working.conductor_area = total;
+  out.working.fill_percent = n > 2 ? 40.0f : 31.0f;
   const int position = ConduitPosition(total, n);
   if (position == 0) return false;
-  out.conduit = ConduitFill[position - 1].trade_size;
+  const ConduitFillRow& row = ConduitFill[position - 1];
+  out.working.allowed_area = n > 2 ? row.more_than_two : row.exactly_two;
+  out.conduit = row.trade_size;
   return true;
 }
 
@@ -112,7 +127,20 @@ int ConduitPosition(float total_area, int conductors) {
   return 0;
 }
 
-std::string TemperatureText(int row) {
+int AmbientRowCount(CodeSet) { return 10; }
+
+int AmbientRowOf(int celsius, CodeSet code) {
+  for (int row = 1; row <= AmbientRowCount(code); ++row) {
+    const std::string_view band = TemperatureFactors[row - 1].celsius;  // "21-25"
+    const std::size_t dash = band.find('-');
+    const int low = std::stoi(std::string(band.substr(0, dash)));
+    const int high = std::stoi(std::string(band.substr(dash + 1)));
+    if (celsius >= low && celsius <= high) return row;
+  }
+  return 0;
+}
+
+std::string TemperatureText(int row, CodeSet) {
   const TemperatureRow& t = TemperatureFactors[row - 1];
   std::string text(t.celsius);
   text += box::kDegree;
@@ -122,7 +150,7 @@ std::string TemperatureText(int row) {
   return text;
 }
 
-WireSizing SizeWires(const WireRequest& r) {
+WireSizing SizeWires(const WireRequest& r, CodeSet) {
   WireSizing result;
   const TemperatureRow& temperature = TemperatureFactors[r.temperature - 1];
   const float vd = Real(double(r.percent) * r.volts / 100);
