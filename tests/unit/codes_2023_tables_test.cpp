@@ -53,7 +53,8 @@ TEST(Table310_16, AmpacitiesAsPrinted) {
   };
   for (const Column& column : columns) {
     for (std::size_t i = 0; i < kPrintedSizes.size(); ++i) {
-      EXPECT_EQ(codes_2023::kTable310_16[i].*column.field, column.printed[i]) << column.name << ", " << kPrintedSizes[i];
+      EXPECT_EQ(codes_2023::kTable310_16[i].*column.field, column.printed[i])
+          << column.name << ", " << kPrintedSizes[i];
     }
   }
 }
@@ -76,8 +77,10 @@ TEST(ChapterNineTable4, InsideAreasAsPrinted) {
     std::array<float, 10> printed;  // 1/2 to 4
   };
   const Case cases[] = {
-      {"EMT, Article 358", Raceway::kEmt, {.304f, .533f, .864f, 1.496f, 2.036f, 3.356f, 5.858f, 8.846f, 11.545f, 14.753f}},
-      {"RMC, Article 344", Raceway::kRigidMetal, {.314f, .549f, .887f, 1.526f, 2.071f, 3.408f, 4.866f, 7.499f, 10.010f, 12.882f}},
+      {"EMT, Article 358", Raceway::kEmt,
+       {.304f, .533f, .864f, 1.496f, 2.036f, 3.356f, 5.858f, 8.846f, 11.545f, 14.753f}},
+      {"RMC, Article 344", Raceway::kRigidMetal,
+       {.314f, .549f, .887f, 1.526f, 2.071f, 3.408f, 4.866f, 7.499f, 10.010f, 12.882f}},
       {"PVC Schedule 40, Article 352", Raceway::kPvc40,
        {.285f, .508f, .832f, 1.453f, 1.986f, 3.291f, 4.695f, 7.268f, 9.737f, 12.554f}},
   };
@@ -152,7 +155,9 @@ TEST(ChapterNineTable5, ConductorAreasAsPrinted) {
        &codes_2023::Table5Row::rhh_covered},
   };
   for (const Column& column : columns) {
-    for (std::size_t i = 0; i < 30; ++i) EXPECT_EQ(codes_2023::kTable5[i].*column.field, column.printed[i]) << column.name << ", row " << i + 1;
+    for (std::size_t i = 0; i < 30; ++i) {
+      EXPECT_EQ(codes_2023::kTable5[i].*column.field, column.printed[i]) << column.name << ", row " << i + 1;
+    }
   }
 }
 

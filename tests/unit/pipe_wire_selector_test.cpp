@@ -562,9 +562,9 @@ TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {
     TypeCalculation(a);
     keys().Esc();
     EXPECT_TRUE(Run());
+    const std::string fahrenheit = c.code == CodeSet::k2023 ? "78-86" : "79-86";
     EXPECT_EQ(BandRows(9, 10), "                Single Phase Circuit\n"
-                               "                26-30°C       " + std::string(c.code == CodeSet::k2023 ? "78-86" : "79-86") +
-                                   "°F\n");
+                               "                26-30°C       " + fahrenheit + "°F\n");
     EXPECT_EQ(BandRows(21, 22), "            " + c.thw + "\n            " + c.thhn + "\n");
   }
 }

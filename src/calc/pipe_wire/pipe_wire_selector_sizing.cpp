@@ -155,7 +155,7 @@ bool SizeOne(const WireRequest& r, float vd, float t, float f, Insulation type, 
     out.size_index = std::max(out.size_index, by_terminal);
     out.working.terminal_amps = terminal;
   }
-  out.size = out.size_index > 0 ? std::string(codes::kConductorSizes[static_cast<std::size_t>(out.size_index - 1)]) : "";
+  if (out.size_index > 0) out.size = codes::kConductorSizes[static_cast<std::size_t>(out.size_index - 1)];
   if (out.size_index > 0) out.working.drop_percent = DropPercent(r, k, f, out.size_index);
   return by_drop != 0;
 }
@@ -241,13 +241,17 @@ int AmbientRowOf(int celsius, CodeSet code) {
 }
 
 std::string TemperatureText(int row, CodeSet code) {
-  const auto pieces = [&]() -> std::pair<std::string_view, std::string_view> {
-    if (Is2023(code)) return {pipe_wire_2023::kAmbientBands[row - 1].celsius, pipe_wire_2023::kAmbientBands[row - 1].fahrenheit};
-    return {TemperatureFactors[row - 1].celsius, TemperatureFactors[row - 1].fahrenheit};
-  }();
-  std::string text(pieces.first);
+  std::string_view celsius, fahrenheit;
+  if (Is2023(code)) {
+    celsius = pipe_wire_2023::kAmbientBands[row - 1].celsius;
+    fahrenheit = pipe_wire_2023::kAmbientBands[row - 1].fahrenheit;
+  } else {
+    celsius = TemperatureFactors[row - 1].celsius;
+    fahrenheit = TemperatureFactors[row - 1].fahrenheit;
+  }
+  std::string text(celsius);
   text += box::kDegree;
-  text += pieces.second;
+  text += fahrenheit;
   text += box::kDegree;
   text += 'F';
   return text;
