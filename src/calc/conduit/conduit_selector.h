@@ -63,8 +63,8 @@ int FillColumn(long count);
 int SmallestConduit(float area, long count);
 
 // The conduit a calculation needs, as the result names it: the trade size
-// text ("3/4 \"", under 2023 "3/4 \" EMT", the raceway the 2023 areas are
-// those of) and its total area.
+// text ("3/4 \"", or under 2023 "3/4 \" EMT", since the 2023 inside areas
+// are those of EMT) and its total area.
 struct ConduitChoice {
   std::string trade_size;
   float total = 0;
