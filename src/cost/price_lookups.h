@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
+
+#include "codes/conductor_sizes.h"
 
 namespace tv::cost {
 
@@ -12,18 +15,15 @@ inline constexpr std::array<std::string_view, 2> kInsulationWords = {"THW", "THH
 inline constexpr std::array<std::string_view, 3> kConduitTypeWords = {"E.M.T.", "Galvanized", "P.V.C."};
 inline constexpr std::array<std::string_view, 3> kFittingWords = {"Connector", "Coupling", "Sweep"};
 
-inline constexpr std::array<std::string_view, 10> kTradeSizes = {
-    "1/2", "3/4", "1", "1 1/4", "1 1/2", "2", "2 1/2", "3", "3 1/2", "4"};
+inline constexpr const auto& kTradeSizes = codes::kTradeSizes;
 
 // The conductor sizes a selection can be handed over with, smallest first.
 // Aluminum is never sized below "12". The three largest sizes of the
-// selector's table ("1500 mcm" up) never fit a 4-inch conduit, even two of
-// them, so a selection of them is out of range and never priced.
-inline constexpr std::array<std::string_view, 25> kHandedOverSizes = {
-    "14",      "12",      "10",      "8",       "6",       "4",       "3",
-    "2",       "1",       "1/0",     "2/0",     "3/0",     "4/0",     "250 mcm",
-    "300 mcm", "350 mcm", "400 mcm", "500 mcm", "600 mcm", "700 mcm", "750 mcm",
-    "800 mcm", "900 mcm", "1000 mcm", "1250 mcm"};
+// selector's table ("1500 mcm" up) never fit a 4-inch conduit of the
+// built-in tables, even two of them, so a selection of them is out of range
+// and never priced. (Two 1500 mcm THW do fit 4-inch EMT of the 2023 tables;
+// such a rare selection finds its wire only where a file holds the size.)
+inline constexpr std::span<const std::string_view> kHandedOverSizes{codes::kConductorSizes.data(), 25};
 
 inline bool SizeHandedOverFor(std::string_view material, std::string_view size) {
   return !(material == "Aluminum" && size == "14");

@@ -266,5 +266,86 @@ TEST_F(PricePassTest, PricesThatAreNotFiniteOrNegativeOrOverflowAreLeftOut) {
   for (const auto& line : thhn.lines) EXPECT_EQ(line.find("INF"), std::string::npos) << line;
 }
 
+
+// ---- the 2023 tables ---------------------------------------------------------
+
+// The worked selection under the 2023 tables: THW 3 and THHN 3, both in 1"
+// EMT. Three 3 AWG THW (Chapter 9 Table 5: .1134) take .3402 in², within
+// 40 % of 1" rigid metal conduit (Table 4: .887) but not of 1" PVC
+// Schedule 40 (.832); three THHN (.0973) take .2919, within both.
+WireSelection WorkedSelection2023() { return {"Copper", 3, 200, true, "3", "1", true, "3", "1"}; }
+
+TEST(PricedTradeSize, The2023TablesCheckTheChosenRacewaysOwnArea) {
+  struct Case {
+    const char* name;
+    WireSelection selection;
+    PassRequest pass;
+    const char* type;
+    CodeSet code;
+    std::optional<std::string> priced;
+  };
+  const WireSelection worked = WorkedSelection2023();
+  // Two 1500 kcmil THW (2.1695 each) fill 4" EMT within 31 % of 14.753 but
+  // no 4" rigid metal conduit (12.882) or PVC (12.554).
+  const WireSelection two_large{"Copper", 2, 50, true, "1500 mcm", "4", false, "", ""};
+  const Case cases[] = {
+      {"EMT is the selector's raceway", worked, {"3", "1", "THW"}, "E.M.T.", CodeSet::k2023, "1"},
+      {"THW fits 1\" rigid metal conduit", worked, {"3", "1", "THW"}, "Galvanized", CodeSet::k2023, "1"},
+      {"THW needs 1 1/4\" PVC", worked, {"3", "1", "THW"}, "P.V.C.", CodeSet::k2023, "1 1/4"},
+      {"THHN fits 1\" PVC", worked, {"3", "1", "THHN"}, "P.V.C.", CodeSet::k2023, "1"},
+      {"the built-in tables price the selector's size", worked, {"3", "1", "THW"}, "P.V.C.", CodeSet::kBuiltIn, "1"},
+      {"no rigid metal conduit up to 4\"", two_large, {"1500 mcm", "4", "THW"}, "Galvanized", CodeSet::k2023,
+       std::nullopt},
+      {"no PVC up to 4\"", two_large, {"1500 mcm", "4", "THW"}, "P.V.C.", CodeSet::k2023, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cost_comparator::PricedTradeSize(c.selection, c.pass, c.type, c.code), c.priced) << c.name;
+  }
+}
+
+TEST_F(CostComparatorScreen, TheBillShowsTheTradeSizeItPriced) {
+  WriteFile("WIRE.DAT", Records({WireBytes("3", "Copper", "THW", 0.25f), WireBytes("3", "Copper", "THHN", 0.2f)}));
+  WriteFile("CONDUIT.DAT", Records({ConduitBytes("1 1/4", "P.V.C.", 1.1f), ConduitBytes("1", "P.V.C.", 0.9f)}));
+  WriteFile("FITTINGS.DAT", Records({FittingBytes("1 1/4", "P.V.C. Coupling", 0.5f),
+                                     FittingBytes("1", "P.V.C. Coupling", 0.4f)}));
+  struct Case {
+    CodeSet code;
+    std::string thw_section;  // rows 7 to 11
+  };
+  const Case cases[] = {
+      {CodeSet::kBuiltIn,
+       "  600 Ft         3 Copper THW Wire                    0.25          150.00\n"
+       "  200 Ft         1\" P.V.C. Conduit                    0.90          180.00\n"
+       "    2            1\" P.V.C. Coupling                   0.40            0.80\n"
+       " " + kRule + "\n"
+       "                 Total Material Cost                             $  330.80\n"},
+      {CodeSet::k2023,
+       "  600 Ft         3 Copper THW Wire                    0.25          150.00\n"
+       "  200 Ft         1 1/4\" P.V.C. Conduit                1.10          220.00\n"
+       "    2            1 1/4\" P.V.C. Coupling               0.50            1.00\n"
+       " " + kRule + "\n"
+       "                 Total Material Cost                             $  371.00\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CodeSetName(c.code));
+    head.keyboard() = ScriptedKeyboard();
+    app.code = c.code;
+    keys().Type("P\r0\r0\r2\r\r");
+    EXPECT_EQ(Run(WorkedSelection2023()), std::nullopt);
+    EXPECT_EQ(Body(7, 11), c.thw_section);
+    EXPECT_EQ(Body(13, 14),
+              "  600 Ft         3 Copper THHN Wire                   0.20          120.00\n"
+              "  200 Ft         1\" P.V.C. Conduit                    0.90          180.00\n");
+  }
+}
+
+TEST_F(PricePassTest, WithoutATradeSizeNoConduitAndNoFittingIsPriced) {
+  WritePriceFiles();
+  WriteFile("CONDUIT.DAT", Records({ConduitBytes("", "E.M.T.", 1)}));  // a record with a blank size
+  const auto pass = PricePass(WorkedSelection(), {"3", "", "THW"}, "E.M.T.", {2, 2, 2});
+  EXPECT_EQ(pass.lines.size(), 3u) << "the wire, the rule and the total";
+  EXPECT_EQ(pass.total, 150.0f);
+}
+
 }  // namespace
 }  // namespace tv

@@ -453,5 +453,154 @@ TEST(PipeWireSizing, TemperatureTextsAreTwentyOneCharacters) {
   EXPECT_EQ(pipe_wire::TemperatureText(10, CodeSet::kBuiltIn), "71-80\xF8" "C     160-176\xF8" "F");
 }
 
+
+// ---- the 2023 tables ---------------------------------------------------------
+
+// The worked request of the 2023 cases: copper, 3 %, 480 V, 10 ft, circuit 1.
+pipe_wire::WireRequest ShortSinglePhaseRun(float amps, int temperature_row) {
+  pipe_wire::WireRequest r;
+  r.percent = 3, r.amps = amps, r.volts = 480, r.length = 10, r.circuit = 1, r.temperature = temperature_row;
+  return r;
+}
+
+struct SizingCase {
+  std::string name;
+  pipe_wire::WireRequest request;
+  CodeSet code;
+  std::string thw, thw_conduit, thhn, thhn_conduit;  // "" for a type not sized
+};
+
+// 26-30 C is row 2 of the built-in list and row 5 of the 2023 one; 61-65 C
+// is row 12 of the 2023 list, 61-70 C row 9 of the built-in one.
+std::vector<SizingCase> SizingCases() {
+  auto at = [](pipe_wire::WireRequest r, auto change) {
+    change(r);
+    return r;
+  };
+  return {
+      // 148 A: 1 AWG THHN carries 145 A at 90 C under 2023, and the
+      // terminals hold it to 1/0 at 75 C anyway.
+      {"148 A built-in", ShortSinglePhaseRun(148, 2), CodeSet::kBuiltIn, "1/0", "1 1/2", "1", "1 1/4"},
+      {"148 A 2023", ShortSinglePhaseRun(148, 5), CodeSet::k2023, "1/0", "1 1/4", "1/0", "1 1/4"},
+      // 52 A: 8 AWG THHN carries 55 A at 90 C but only 50 A at the 75 C terminals.
+      {"52 A at 240 V built-in", at(ShortSinglePhaseRun(52, 2), [](auto& r) { r.volts = 240; }), CodeSet::kBuiltIn,
+       "6", "1", "8", "1/2"},
+      {"52 A at 240 V 2023", at(ShortSinglePhaseRun(52, 5), [](auto& r) { r.volts = 240; }), CodeSet::k2023, "6",
+       "3/4", "6", "3/4"},
+      // 40 A hot: built-in 40 x 3.03 = 121.2 A; 2023 40 / .47 = 85.1 A on
+      // THW, 40 / .65 = 61.5 A on THHN.
+      {"40 A at 61-70 C built-in", ShortSinglePhaseRun(40, 9), CodeSet::kBuiltIn, "1", "1 1/4", "6", "3/4"},
+      {"40 A at 61-65 C 2023", ShortSinglePhaseRun(40, 12), CodeSet::k2023, "3", "1", "6", "3/4"},
+      // The cold bands raise the ampacity, 1/0 THW carries 150 x 1.20 = 180 A,
+      // but not at the terminals: THHN stays 3/0, whose 75 C ampacity is 200 A.
+      {"180 A at 10 C or less 2023", ShortSinglePhaseRun(180, 1), CodeSet::k2023, "1/0", "1 1/4", "3/0", "1 1/2"},
+      {"181 A at 10 C or less 2023", ShortSinglePhaseRun(181, 1), CodeSet::k2023, "2/0", "1 1/2", "3/0", "1 1/2"},
+      // The small-conductor limits hold under 2023 although Table 310.16
+      // gives 14 AWG copper 20 and 25 A, 12 AWG aluminum 20 and 25 A.
+      {"15 A copper 2023", ShortSinglePhaseRun(15, 5), CodeSet::k2023, "14", "1/2", "14", "1/2"},
+      {"16 A copper 2023", ShortSinglePhaseRun(16, 5), CodeSet::k2023, "12", "1/2", "12", "1/2"},
+      {"16 A aluminum 2023", at(ShortSinglePhaseRun(16, 5), [](auto& r) { r.aluminum = true; }), CodeSet::k2023,
+       "10", "1/2", "10", "1/2"},
+      // No 75 C factor above 70 C: THW is not sized, THHN is (20 / .50 = 40 A).
+      {"71-75 C has no THW 2023", ShortSinglePhaseRun(20, 14), CodeSet::k2023, "", "", "8", "1/2"},
+  };
+}
+
+TEST(PipeWireSizing, SizesUnderEachCodeSet) {
+  for (const SizingCase& c : SizingCases()) {
+    SCOPED_TRACE(c.name);
+    const pipe_wire::WireSizing s = pipe_wire::SizeWires(c.request, c.code);
+    EXPECT_EQ(s.thw.out_of_range, c.thw.empty());
+    if (!c.thw.empty()) {
+      EXPECT_EQ(s.thw.size, c.thw);
+      EXPECT_EQ(s.thw.conduit, c.thw_conduit);
+    }
+    EXPECT_EQ(s.thhn.size, c.thhn);
+    EXPECT_EQ(s.thhn.conduit, c.thhn_conduit);
+  }
+}
+
+TEST(PipeWireSizing, WorkingOfThe2023Tables) {
+  const pipe_wire::WireSizing hot = pipe_wire::SizeWires(ShortSinglePhaseRun(40, 12), CodeSet::k2023);
+  EXPECT_FLOAT_EQ(hot.thw.working.temperature_factor, .47f);
+  EXPECT_FLOAT_EQ(hot.thw.working.design_amps, 40 / .47f);
+  EXPECT_FLOAT_EQ(hot.thw.working.k, 12.9f);
+  EXPECT_EQ(hot.thw.working.terminal_amps, 0.0f) << "the terminal limit is THHN's";
+  EXPECT_FLOAT_EQ(hot.thhn.working.design_amps, 40 / .65f);
+  EXPECT_EQ(hot.thhn.working.terminal_amps, 40.0f);
+  // Two 3 AWG THW (Table 5: .1134) in 1" EMT (Table 4: .864, 31 %).
+  EXPECT_FLOAT_EQ(hot.thw.working.conductor_area, 2 * .1134f);
+  EXPECT_EQ(hot.thw.working.fill_percent, 31.0f);
+  EXPECT_FLOAT_EQ(hot.thw.working.allowed_area, .864f * .31f);
+
+  pipe_wire::WireRequest aluminum = ShortSinglePhaseRun(40, 5);
+  aluminum.aluminum = true, aluminum.circuit = 2;
+  const pipe_wire::WireSizing three = pipe_wire::SizeWires(aluminum, CodeSet::k2023);
+  EXPECT_FLOAT_EQ(three.thw.working.k, 21.2f);
+  EXPECT_EQ(three.thhn.working.fill_percent, 40.0f);
+  EXPECT_EQ(pipe_wire::SizeWires(aluminum, CodeSet::kBuiltIn).thw.working.k, 17.0f);
+}
+
+TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {
+  struct Case {
+    CodeSet code;
+    int temperature;
+    std::string thw, thhn;
+  };
+  const Case cases[] = {
+      {CodeSet::kBuiltIn, 2, "Two 1/0 Copper THW Conductors in 1 1/2 \" Conduit",
+       "Two 1 Copper THHN Conductors in 1 1/4 \" Conduit"},
+      {CodeSet::k2023, 5, "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT",
+       "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CodeSetName(c.code));
+    head.keyboard() = ScriptedKeyboard();
+    app.code = c.code;
+    Answers a;
+    a.amps = "148", a.length = "10", a.circuit = "1", a.temperature = c.temperature;
+    TypeCalculation(a);
+    keys().Esc();
+    EXPECT_TRUE(Run());
+    const std::string fahrenheit = c.code == CodeSet::k2023 ? "78-86" : "79-86";
+    EXPECT_EQ(BandRows(9, 10), "                Single Phase Circuit\n"
+                               "                26-30°C       " + fahrenheit + "°F\n");
+    EXPECT_EQ(BandRows(21, 22), "            " + c.thw + "\n            " + c.thhn + "\n");
+  }
+}
+
+TEST_F(PipeWireSelectorScreen, The2023AmbientListPagesThroughSixteenBands) {
+  app.code = CodeSet::k2023;
+  keys().Type("3\rC\r100\r480\r200\r2\r");
+  EXPECT_FALSE(Run());
+  std::string first_page;
+  for (int row = 11; row <= 20; ++row) first_page += Text(row, 26, 23) + "\n";
+  EXPECT_EQ(first_page,
+            " ≤10°C           ≤50°F \n"
+            " 11-15°C       51-59°F \n"
+            " 16-20°C       60-68°F \n"
+            " 21-25°C       69-77°F \n"
+            " 26-30°C       78-86°F \n"
+            " 31-35°C       87-95°F \n"
+            " 36-40°C      96-104°F \n"
+            " 41-45°C     105-113°F \n"
+            " 46-50°C     114-122°F \n"
+            " 51-55°C     123-131°F \n");
+
+  // PAGE DOWN stops at the last full page, bands 7 to 16, with the bar on
+  // its first line.
+  head.keyboard() = ScriptedKeyboard();
+  keys().Type("3\rC\r100\r480\r200\r2\r").Extended(key::kPgDn);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Text(11, 26, 23), " 36-40°C      96-104°F ");
+  EXPECT_EQ(AttrAt(11, 26), 112);
+  EXPECT_EQ(Text(20, 26, 23), " 81-85°C     177-185°F ");
+
+  head.keyboard() = ScriptedKeyboard();
+  keys().Type("3\rC\r100\r480\r200\r2\r").Extended(key::kPgDn).Extended(key::kDown).Enter();
+  EXPECT_FALSE(Run());  // waits on the result
+  EXPECT_EQ(Band(10), "                41-45°C     105-113°F");
+}
+
 }  // namespace
 }  // namespace tv

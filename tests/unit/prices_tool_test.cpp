@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/pipe_wire/pipe_wire_selector.h"
+#include "codes/conductor_sizes.h"
 #include "cost/price_check.h"
+#include "cost/price_lookups.h"
 #include "support/price_fixtures.h"
 
 using tv::testing::Exists;
@@ -165,7 +168,10 @@ TEST(PriceCheck, NamesShadowedRecordsUnusablePricesAndATrailingPartialRecord) {
   EXPECT_EQ(CountStarting(report, "WIRE.DAT record 5"), 0);
 }
 
-TEST(PriceCheck, AsksForEverySizeTheSelectorHandsOverAndNoOther) {
+// The sizes asked for are the selector's own names up to 1250 kcmil, where
+// HandedOverSizesEndWhereTheBuiltInSelectorFillsNoFourInchConduit ties them
+// to the selector's tables.
+TEST(PriceCheck, AsksForEveryWireSizeUpTo1250McmButAluminumFourteen) {
   const auto report = CheckPriceFile(kWireFile, {});
   EXPECT_EQ(CountStarting(report, "WIRE.DAT: no record for "), 98);
   EXPECT_TRUE(Has(report, "WIRE.DAT: no record for 14 Copper THHN"));
@@ -184,6 +190,22 @@ TEST(PriceCheck, AsksForEveryConduitAndFittingButNoGalvanizedConnector) {
   EXPECT_TRUE(Has(fittings, "FITTINGS.DAT: no record for 1/2 E.M.T. Connector"));
   EXPECT_TRUE(Has(fittings, "FITTINGS.DAT: no record for 4 P.V.C. Sweep"));
   EXPECT_FALSE(Has(fittings, "FITTINGS.DAT: no record for 1/2 Galvanized Connector"));
+}
+
+// Two conductors are the fewest a selection has: a size is handed over only
+// while two of it fit the built-in 4" conduit.
+TEST(PriceCheck, HandedOverSizesEndWhereTheBuiltInSelectorFillsNoFourInchConduit) {
+  const auto fits_four_inch = [](std::string_view size) {
+    for (std::string_view insulation : kInsulationWords) {
+      const float two = 2 * pipe_wire::ConductorArea(size, insulation, CodeSet::kBuiltIn);
+      if (pipe_wire::ConduitPosition(two, 2) != 0) return true;
+    }
+    return false;
+  };
+  ASSERT_EQ(kHandedOverSizes.data(), codes::kConductorSizes.data()) << "the selector's own names, smallest first";
+  for (std::size_t i = 0; i < codes::kConductorSizes.size(); ++i) {
+    EXPECT_EQ(fits_four_inch(codes::kConductorSizes[i]), i < kHandedOverSizes.size()) << codes::kConductorSizes[i];
+  }
 }
 
 TEST_F(PricesToolTest, CheckExitsOneAndNamesMissingFiles) {

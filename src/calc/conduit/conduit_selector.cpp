@@ -71,10 +71,10 @@ void ShowTooLarge(App& app) {
   PrintAt(app, {24, 9}, "Press ESC For Main Menu           ENTER For Another Calculation");
 }
 
-void ShowConduit(App& app, float area, const conduit::ConduitArea& conduit) {
+void ShowConduit(App& app, float area, const conduit::ConduitChoice& conduit) {
   const float total = conduit.total;
   const float fill = area * 100 / total;
-  const std::string size(conduit.trade_size);
+  const std::string& size = conduit.trade_size;
   PrintAt(app, {16, 2}, std::string(78, '-'));
   PrintAt(app, {17, 10}, "Total Conductor Cross Sectional Area       = " + NumberText(area) + "(Sq.in)");
   PrintAt(app, {18, 10}, "Total " + size + " Conduit Cross Sectional Area   = " + NumberText(total) + " (Sq.in)");
@@ -96,17 +96,16 @@ bool AnotherCalculation(App& app) {
 // the user wants another calculation.
 bool RunCalculation(App& app, const QuantityGrid& grid) {
   PaintCalculationFrame(app);
-  const ConduitCalculation calc = conduit::Calculate(grid);
+  const ConduitCalculation calc = conduit::Calculate(grid, app.code);
   ShowList(app, calc);
   if (calc.count == 0) {
     ShowNoInput(app);
     return true;
   }
-  const int index = conduit::SmallestConduit(calc.area, calc.count);
-  if (index < 0) {
-    ShowTooLarge(app);
+  if (const auto conduit = conduit::RequiredConduit(calc.area, calc.count, app.code)) {
+    ShowConduit(app, calc.area, *conduit);
   } else {
-    ShowConduit(app, calc.area, conduit::ConduitAreas[static_cast<std::size_t>(index)]);
+    ShowTooLarge(app);
   }
   return AnotherCalculation(app);
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/conduit/conduit_selector_tables.h"
+#include "codes/code_set.h"
 #include "ui/app.h"
 
 namespace tv::conduit {
@@ -46,7 +48,12 @@ struct ConduitCalculation {
   float area = 0;               // A, accumulated line by line
 };
 
-ConduitCalculation Calculate(const QuantityGrid& grid);
+// The list and the totals with the conductor areas of `code`.
+ConduitCalculation Calculate(const QuantityGrid& grid, CodeSet code);
+
+// Area of one conductor of a list size (0 to 29: 18 AWG to 4/0, then 250 to
+// 2000 kcmil) and insulation group (0 to 3) under `code`.
+float ConductorArea(int size, int group, CodeSet code);
 
 // The allowable column for N conductors: kFillOne, kFillTwo or kFillOverTwo.
 int FillColumn(long count);
@@ -54,6 +61,15 @@ int FillColumn(long count);
 // Index (0-11) of the smallest trade size whose allowable area for `count`
 // conductors holds `area`; -1 when even the largest does not.
 int SmallestConduit(float area, long count);
+
+// The conduit a calculation needs, as the result names it: the trade size
+// text ("3/4 \"", or under 2023 "3/4 \" EMT", since the 2023 inside areas
+// are those of EMT) and its total area.
+struct ConduitChoice {
+  std::string trade_size;
+  float total = 0;
+};
+std::optional<ConduitChoice> RequiredConduit(float area, long count, CodeSet code);
 
 // Empties `grid`, paints the entry screen and lets the user record quantities.
 // True when CTRL-END asks for the calculation, false on ESC.

@@ -83,7 +83,8 @@ WireRequest AskRequest(App& app) {
   return r;
 }
 
-std::string ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type) {
+// The 2023 tables size the conduit as EMT, and the line says so.
+std::string ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type, CodeSet code) {
   std::string line(CountWord(r.circuit));
   line += ' ';
   line += s.size;
@@ -93,7 +94,7 @@ std::string ResultLine(const WireRequest& r, const InsulationSizing& s, std::str
   line += type;
   line += " Conductors in ";
   line += s.conduit;
-  line += " \" Conduit";
+  line += code == CodeSet::k2023 ? " \" EMT" : " \" Conduit";
   return line;
 }
 
@@ -106,8 +107,8 @@ void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
     PrintAt(app, {24, 12}, kStatusOutOfRange);
     return;
   }
-  if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, "THW"));
-  if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, "THHN"));
+  if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, "THW", app.code));
+  if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, "THHN", app.code));
   PrintAt(app, {24, 3}, kStatus);
 }
 

@@ -47,6 +47,7 @@ struct SizingWorking {
   float temperature_factor = 0;  // the ambient factor of the type's column
   float load_factor = 1;         // 1.25 for a circuit mainly of nonlinear loads
   float design_amps = 0;         // the current the ampacity column must carry
+  float terminal_amps = 0;       // what the 75 degree column must carry at the terminals, 0 without that limit
   float k = 0;                   // the conductor constant of the drop formula
   float circular_mils = 0;       // what the run needs to stay within the drop
   float drop_percent = 0;        // the drop at the size chosen, of the source voltage
@@ -59,7 +60,7 @@ struct SizingWorking {
 struct InsulationSizing {
   std::string size;           // designation, "" when not sized
   int size_index = 0;         // from 1 in the size table, 0 when not sized
-  std::string conduit;        // trade size, "" when none was looked up
+  std::string conduit;        // trade size, "" when none was looked up (EMT under 2023)
   bool out_of_range = false;  // no result line for this type
   SizingWorking working;      // filled as far as the sizing got
 };
@@ -80,6 +81,11 @@ WireSizing SizeWires(const WireRequest& request, CodeSet code);
 int ConductorCount(int circuit);
 std::string_view CountWord(int circuit);
 std::string_view MaterialWord(bool aluminum);
+
+// The area of one conductor of a size designation ("3", "250 mcm") and
+// insulation ("THW" or "THHN") as the sizing under `code` fills a raceway
+// with it; 0 for a size the selector does not know.
+float ConductorArea(std::string_view size, std::string_view insulation, CodeSet code);
 
 // Position 1 to 10 of the smallest trade size whose allowed fill holds
 // total_area for a circuit of `conductors` conductors, 0 when none does.

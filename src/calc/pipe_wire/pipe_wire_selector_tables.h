@@ -1,8 +1,12 @@
 // The pipe and wire selector's built-in tables: ambient temperature factors,
-// conductor sizes with ampacities and areas, and the conduit fill areas.
+// conductor sizes with ampacities and areas, and the conduit fill areas. The
+// rows of the size table are those of codes::kConductorSizes, the first ten
+// conduit rows those of codes::kTradeSizes.
 #pragma once
 
 #include <string_view>
+
+#include "codes/conductor_sizes.h"
 
 namespace tv::pipe_wire {
 
@@ -27,7 +31,6 @@ inline constexpr TemperatureRow TemperatureFactors[10] = {
 // own: they differ in a few places on purpose (600 kcmil THHN .8792 against
 // .8791, 1500 kcmil THW 2.2748 against 2.2751), as do its results.
 struct SizeRow {
-  std::string_view designation;
   float circular_mils;
   float cu_thw, cu_thhn;  // ampacities, copper
   float al_thw, al_thhn;  // ampacities, aluminum (none for "14")
@@ -35,49 +38,47 @@ struct SizeRow {
 };
 
 inline constexpr SizeRow SizeTable[28] = {
-    {"14", 4110, 15, 15, 0, 0, 0.0206f, 0.0087f},
-    {"12", 6530, 20, 20, 15, 15, 0.0251f, 0.0117f},
-    {"10", 10380, 30, 30, 25, 25, 0.0311f, 0.0184f},
-    {"8", 16510, 50, 55, 40, 45, 0.0598f, 0.0373f},
-    {"6", 26240, 65, 75, 50, 60, 0.0819f, 0.0519f},
-    {"4", 41740, 85, 95, 65, 75, 0.1087f, 0.0845f},
-    {"3", 52620, 100, 110, 75, 85, 0.1263f, 0.0995f},
-    {"2", 66360, 115, 130, 90, 100, 0.1473f, 0.1182f},
-    {"1", 83690, 130, 150, 100, 115, 0.2027f, 0.1590f},
-    {"1/0", 105600, 150, 170, 120, 135, 0.2367f, 0.1893f},
-    {"2/0", 133100, 175, 195, 135, 150, 0.2781f, 0.2265f},
-    {"3/0", 167800, 200, 225, 155, 175, 0.3288f, 0.2715f},
-    {"4/0", 211600, 230, 260, 180, 205, 0.3904f, 0.3278f},
-    {"250 mcm", 250000, 255, 290, 205, 230, 0.4877f, 0.4026f},
-    {"300 mcm", 300000, 285, 320, 230, 255, 0.5581f, 0.4669f},
-    {"350 mcm", 350000, 310, 350, 250, 280, 0.6291f, 0.5307f},
-    {"400 mcm", 400000, 335, 380, 270, 305, 0.6969f, 0.5931f},
-    {"500 mcm", 500000, 380, 430, 310, 350, 0.8316f, 0.7163f},
-    {"600 mcm", 600000, 420, 475, 340, 385, 1.0261f, 0.8792f},
-    {"700 mcm", 700000, 460, 520, 375, 420, 1.1575f, 1.0011f},
-    {"750 mcm", 750000, 475, 535, 385, 435, 1.2252f, 1.0623f},
-    {"800 mcm", 800000, 490, 555, 395, 450, 1.2908f, 1.1234f},
-    {"900 mcm", 900000, 520, 585, 425, 480, 1.4208f, 1.2449f},
-    {"1000 mcm", 1000000, 545, 615, 445, 500, 1.5482f, 1.3623f},
-    {"1250 mcm", 1250000, 590, 665, 485, 545, 1.9532f, 1.9532f},
-    {"1500 mcm", 1500000, 625, 705, 520, 585, 2.2748f, 2.2751f},
-    {"1750 mcm", 1750000, 650, 735, 545, 615, 2.5930f, 2.5930f},
-    {"2000 mcm", 2000000, 665, 750, 560, 630, 2.9013f, 2.9013f},
+    {4110, 15, 15, 0, 0, 0.0206f, 0.0087f},  // 14
+    {6530, 20, 20, 15, 15, 0.0251f, 0.0117f},  // 12
+    {10380, 30, 30, 25, 25, 0.0311f, 0.0184f},  // 10
+    {16510, 50, 55, 40, 45, 0.0598f, 0.0373f},  // 8
+    {26240, 65, 75, 50, 60, 0.0819f, 0.0519f},  // 6
+    {41740, 85, 95, 65, 75, 0.1087f, 0.0845f},  // 4
+    {52620, 100, 110, 75, 85, 0.1263f, 0.0995f},  // 3
+    {66360, 115, 130, 90, 100, 0.1473f, 0.1182f},  // 2
+    {83690, 130, 150, 100, 115, 0.2027f, 0.1590f},  // 1
+    {105600, 150, 170, 120, 135, 0.2367f, 0.1893f},  // 1/0
+    {133100, 175, 195, 135, 150, 0.2781f, 0.2265f},  // 2/0
+    {167800, 200, 225, 155, 175, 0.3288f, 0.2715f},  // 3/0
+    {211600, 230, 260, 180, 205, 0.3904f, 0.3278f},  // 4/0
+    {250000, 255, 290, 205, 230, 0.4877f, 0.4026f},  // 250
+    {300000, 285, 320, 230, 255, 0.5581f, 0.4669f},  // 300
+    {350000, 310, 350, 250, 280, 0.6291f, 0.5307f},  // 350
+    {400000, 335, 380, 270, 305, 0.6969f, 0.5931f},  // 400
+    {500000, 380, 430, 310, 350, 0.8316f, 0.7163f},  // 500
+    {600000, 420, 475, 340, 385, 1.0261f, 0.8792f},  // 600
+    {700000, 460, 520, 375, 420, 1.1575f, 1.0011f},  // 700
+    {750000, 475, 535, 385, 435, 1.2252f, 1.0623f},  // 750
+    {800000, 490, 555, 395, 450, 1.2908f, 1.1234f},  // 800
+    {900000, 520, 585, 425, 480, 1.4208f, 1.2449f},  // 900
+    {1000000, 545, 615, 445, 500, 1.5482f, 1.3623f},  // 1000
+    {1250000, 590, 665, 485, 545, 1.9532f, 1.9532f},  // 1250
+    {1500000, 625, 705, 520, 585, 2.2748f, 2.2751f},  // 1500
+    {1750000, 650, 735, 545, 615, 2.5930f, 2.5930f},  // 1750
+    {2000000, 665, 750, 560, 630, 2.9013f, 2.9013f},  // 2000
 };
 
 struct ConduitFillRow {
-  std::string_view trade_size;  // "" for the three areas past 4 inch
-  float more_than_two;          // list A: circuits of more than two conductors
-  float exactly_two;            // list B: circuits of two conductors
+  float more_than_two;  // list A: circuits of more than two conductors
+  float exactly_two;    // list B: circuits of two conductors
 };
 
 // The last three areas have no trade size: a fit there counts as no fit.
+// The first ten rows are the trade sizes of codes::kTradeSizes.
 inline constexpr ConduitFillRow ConduitFill[13] = {
-    {"1/2", .12f, .09f},   {"3/4", .21f, .16f},   {"1", .34f, .27f},      {"1 1/4", .6f, .47f},
-    {"1 1/2", .82f, .63f}, {"2", 1.34f, 1.04f},   {"2 1/2", 1.92f, 1.48f}, {"3", 2.95f, 2.29f},
-    {"3 1/2", 3.96f, 3.07f}, {"4", 5.09f, 3.94f}, {"", 6.38f, 4.94f},      {"", 8.0f, 6.20f},
-    {"", 11.56f, 8.96f},
+    {.12f, .09f},  {.21f, .16f},   {.34f, .27f},   {.6f, .47f},   {.82f, .63f},   {1.34f, 1.04f}, {1.92f, 1.48f},
+    {2.95f, 2.29f}, {3.96f, 3.07f}, {5.09f, 3.94f}, {6.38f, 4.94f}, {8.0f, 6.20f}, {11.56f, 8.96f},
 };
-inline constexpr int kTradeSizeCount = 10;
+inline constexpr int kTradeSizeCount = static_cast<int>(codes::kTradeSizes.size());
 
 }  // namespace tv::pipe_wire

@@ -65,7 +65,9 @@ void ShowBill(App& app, const WireSelection& selection, std::string_view type, c
   PrintAt(app, {5, 4}, kBillHeading);
   PrintAt(app, {6, 4}, std::string(74, '-'));
   int row = 7;
-  const auto print_pass = [&](const PassRequest& pass) {
+  const auto print_pass = [&](PassRequest pass) {
+    const std::string priced = cost_comparator::PricedTradeSize(selection, pass, type, app.code).value_or("");
+    pass.conduit = priced;
     for (const std::string& line : cost_comparator::PricePass(selection, pass, type, q).lines) {
       PrintAt(app, {row++, 3}, line);
     }

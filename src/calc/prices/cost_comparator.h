@@ -2,11 +2,13 @@
 // THHN result of one pipe and wire selection, priced from the price files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/pipe_wire/pipe_wire_selector.h"
+#include "codes/code_set.h"
 #include "ui/app.h"
 #include "ui/screen_primitives.h"
 
@@ -35,7 +37,7 @@ struct Quantities {
 // What one insulation type's section prices.
 struct PassRequest {
   std::string_view size;        // conductor size designation
-  std::string_view conduit;     // trade size
+  std::string_view conduit;     // trade size; "" prices no conduit and no fittings
   std::string_view insulation;  // "THW" or "THHN"
 };
 
@@ -43,6 +45,15 @@ struct PricedPass {
   std::vector<std::string> lines;  // bill lines, the rule and the total line
   float total = 0;
 };
+
+// The trade size one section prices its conduit and fittings in: the
+// selector's, which is EMT under the 2023 tables. Under 2023 Galvanized
+// (rigid metal conduit) and P.V.C. (Schedule 40) have inside areas of their
+// own, so the conductors are checked against the chosen raceway and the next
+// trade size is priced where the selector's does not hold them. nullopt when
+// no trade size up to 4 inch does.
+std::optional<std::string> PricedTradeSize(const WireSelection& selection, const PassRequest& pass,
+                                           std::string_view conduit_type, CodeSet code);
 
 // One section of the bill, searched in the price files of the current
 // directory. An item whose record is missing, whose price is not a finite

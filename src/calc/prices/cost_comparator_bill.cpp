@@ -1,10 +1,14 @@
 // The comparator's bill of material: the price file searches, the extended
 // prices and the total of one section, through the bill masks.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "calc/prices/cost_comparator.h"
+#include "codes/chapter9_2023.h"
+#include "codes/conductor_sizes.h"
 #include "cost/price_files.h"
+#include "cost/price_lookups.h"
 #include "format/number_text.h"
 
 namespace tv::cost_comparator {
@@ -35,6 +39,23 @@ class Section {
 
 }  // namespace
 
+std::optional<std::string> PricedTradeSize(const WireSelection& selection, const PassRequest& pass,
+                                           std::string_view conduit_type, CodeSet code) {
+  const std::string selected(pass.conduit);
+  if (code != CodeSet::k2023 || conduit_type == cost::kConduitTypeWords[0]) return selected;
+  using codes_2023::Raceway;
+  const Raceway raceway = conduit_type == cost::kConduitTypeWords[1] ? Raceway::kRigidMetal : Raceway::kPvc40;
+  const auto& sizes = codes::kTradeSizes;
+  const auto* from = std::find(sizes.begin(), sizes.end(), pass.conduit);
+  if (from == sizes.end()) return selected;
+  const int n = selection.conductor_count;
+  const float total = Real(double(n) * pipe_wire::ConductorArea(pass.size, pass.insulation, code));
+  const std::optional<int> index =
+      codes_2023::SmallestTradeSize(raceway, total, n, static_cast<int>(from - sizes.begin()));
+  if (!index) return std::nullopt;
+  return std::string(sizes[static_cast<std::size_t>(*index)]);
+}
+
 PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, std::string_view conduit_type,
                      const Quantities& quantities) {
   PricedPass out;
@@ -51,7 +72,8 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
     }
   }
 
-  if (const auto conduit = cost::FindConduitPrice(pass.conduit, conduit_type)) {
+  const bool conduit_priced = !pass.conduit.empty();
+  if (const auto conduit = conduit_priced ? cost::FindConduitPrice(pass.conduit, conduit_type) : std::nullopt) {
     if (const auto extended = section.Extend(length, conduit->price)) {
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
       out.lines.push_back(
@@ -65,7 +87,7 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
   } fittings[] = {{quantities.connectors, "Connector"}, {quantities.couplings, "Coupling"},
                   {quantities.sweeps, "Sweep"}};
   for (const auto& fitting : fittings) {
-    if (!(fitting.quantity >= 1)) continue;
+    if (!conduit_priced || !(fitting.quantity >= 1)) continue;
     const auto record = cost::FindFittingPrice(pass.conduit, conduit_type, fitting.word);
     if (!record) continue;
     if (const auto extended = section.Extend(fitting.quantity, record->price)) {
