@@ -129,7 +129,10 @@ struct SinglePageTable {
   std::span<const Piece> pieces;
 };
 
-// Menu items 1 to 3.
+// Menu items 1 to 3. Both code sets show them as they are: Tables 300.5,
+// 250.122 and 250.66 of the 2023 edition give the same figures for these
+// rows (its 60 A row holds the 30 and 40 A ones), and the kilowatt table is
+// arithmetic that no edition changes.
 inline constexpr std::array<SinglePageTable, 3> kSinglePageTables = {{
     {"MINIMUM COVER REQUIREMENTS", kCoverPieces},
     {"MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR", kEquipmentGroundingPieces},
