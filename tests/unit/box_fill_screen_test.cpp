@@ -176,6 +176,57 @@ INSTANTIATE_TEST_SUITE_P(
                  {"%1782.00", "45.00", "15.00", "10.00", "%1852.00"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The worked example of four # 12 on two straps, answered Y Y N Y Y, under
+// the 2023 figures: each strap counts two allowances (314.16(B)(4)).
+constexpr DeviceBoxAnswers kFourTwelvesTwoStraps{{"", "", "", "4", "", "", ""}, "2", {"Y", "Y", "", "Y", "Y"}};
+
+TEST_F(BoxScreen, Under2023EachStrapCountsTwoAllowances) {
+  app.code = CodeSet::k2023;
+  Type("\r").Type(Keys(kFourTwelvesTwoStraps));
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Rows(16, 21),
+            "║     Cubic Inch Volume Required for Size 18 thru 6 Conductors .. :  9.00      ║\n"
+            "║     Cubic Inch Volume Required for All Device Straps .......... :  9.00      ║\n"
+            "║     Cubic Inch Volume Required for All Fittings ............... :  4.50      ║\n"
+            "║     Cubic Inch Volume Required for All Grounding Conductors ... :  4.50      ║\n"
+            "║     -------------------------------------------------------------------      ║\n"
+            "║     Minimum Cubic Inch Capacity of Device Box To Be Used ...... : 27.00      ║\n");
+  EXPECT_TRUE(tones().empty());
+}
+
+struct SetFillCase {
+  const char* name;
+  CodeSet set;
+  DeviceBoxAnswers answers;
+  std::vector<std::string> volumes;  // conductors, straps, fittings, grounding, minimum
+};
+void PrintTo(const SetFillCase& c, std::ostream* os) { *os << c.name; }
+
+class DeviceBoxSets : public BoxScreen, public ::testing::WithParamInterface<SetFillCase> {};
+
+TEST_P(DeviceBoxSets, ShowTheVolumesOfTheTablesInForce) {
+  app.code = GetParam().set;
+  Type("\r").Type(Keys(GetParam().answers));
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Volumes(), GetParam().volumes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSets, DeviceBoxSets,
+    ::testing::Values(
+        SetFillCase{"FourTwelvesTwoStrapsBuiltIn", CodeSet::kBuiltIn, kFourTwelvesTwoStraps,
+                    {"9.00", "4.50", "4.50", "4.50", "22.50"}},
+        SetFillCase{"FourTwelvesTwoStraps2023", CodeSet::k2023, kFourTwelvesTwoStraps,
+                    {"9.00", "9.00", "4.50", "4.50", "27.00"}},
+        SetFillCase{"TwoFourteensOneTwelveOneStrapBuiltIn", CodeSet::kBuiltIn, kTwoFourteensOneTwelve,
+                    {"6.25", "2.25", "0.00", "0.00", "8.50"}},
+        SetFillCase{"TwoFourteensOneTwelveOneStrap2023", CodeSet::k2023, kTwoFourteensOneTwelve,
+                    {"6.25", "4.50", "0.00", "0.00", "10.75"}},
+        SetFillCase{"NoStrapIsTheSameUnder2023", CodeSet::k2023,
+                    {{"", "", "4", "", "", "", ""}, "", {"", "Y", "", "Y", ""}},
+                    {"8.00", "0.00", "2.00", "2.00", "12.00"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(BoxScreen, EnterStartsANewDeviceBoxFillFromNothing) {
   // The first calculation has a size 6 present and every answer yes; the
   // second only half a conductor: nothing of the first may carry over.

@@ -42,7 +42,7 @@ class DeviceBoxFillCases : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(DeviceBoxFillCases, GivesEachVolume) {
   const FillCase& c = GetParam();
-  const DeviceBoxFill fill = FillDeviceBox(c.request);
+  const DeviceBoxFill fill = FillDeviceBox(c.request, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(fill.allowance, c.expected.allowance);
   EXPECT_FLOAT_EQ(fill.conductors, c.expected.conductors);
   EXPECT_FLOAT_EQ(fill.straps, c.expected.straps);
@@ -82,7 +82,7 @@ TEST(DeviceBoxAllowance, EachSizeAloneTakesItsOwnAllowance) {
     DeviceBoxRequest request;
     request.quantities[std::size_t(i)] = 1;
     request.straps = 1;
-    const DeviceBoxFill fill = FillDeviceBox(request);
+    const DeviceBoxFill fill = FillDeviceBox(request, CodeSet::kBuiltIn);
     EXPECT_FLOAT_EQ(fill.allowance, allowances[i]) << ConductorAllowances[std::size_t(i)].label;
     EXPECT_FLOAT_EQ(fill.total, 2 * allowances[i]) << ConductorAllowances[std::size_t(i)].label;
   }

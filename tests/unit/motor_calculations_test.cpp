@@ -614,5 +614,156 @@ TEST_F(MotorScreen, EscInTheListsAndMenusOnlySoundsTheRefusal) {
   EXPECT_EQ(app.windows.size(), 1u);  // the horsepower menu still waits
 }
 
+// Under the 2023 tables the nameplate asks no code letter and no power factor,
+// the voltage list holds 200 and 208 V, and the result lines have no power
+// factor multiplier. The currents and ratings are those of Tables 430.248,
+// 430.52(C)(1), 240.6(A) and 310.16 of NEC 2023.
+class Motor2023Screen : public MotorScreen {
+ protected:
+  Motor2023Screen() { app.code = CodeSet::k2023; }
+  // The voltage item counts in the list of eight: 110, 115, 120, 200, 208,
+  // 220, 230, 240.
+  void AnswerNameplate(const Answers& a) {
+    Choose(a.volts);
+    Choose(a.hp);
+    keys().Type(a.fla + "\r" + a.sf + "\r" + a.tr + "\r");
+  }
+};
+
+// The standard calculation of kStandardResult under 2023: row 12 of the
+// nameplate stays empty and the device menu follows the temperature rise.
+constexpr const char* kStandardResult2023 =
+    "                                MOTOR CALCS\n"
+    "══════════════════════════════════════════════════════════════════════════════\n"
+    "        ╔════════════════[ Motor Nameplate Data ]═══════════════════╗\n"
+    "        ║                                                           ║\n"
+    "        ║  MOTOR TYPE: Induction        START METHOD: Full Voltage  ║\n"
+    "        ║                                                           ║\n"
+    "        ║  PHASE: 1       VOLTS: 115       HP: 1       FLA:  16     ║\n"
+    "        ║                                                           ║\n"
+    "        ║  SERVICE FACTOR:  1.15      ° C. TEMP. RISE:  40          ║\n"
+    "        ║                                                           ║\n"
+    "        ║                                                           ║\n"
+    "        ╚═══════════════════════════════════════════════════════════╝\n"
+    "\n"
+    "     CONDUCTOR: 16 Amps x 125 % =  20.00 Amps:   # 14 Cu. THW\n"
+    "                                                   14 Cu. THHN\n"
+    "\n"
+    "     NON TIMEDELAY FUSE: 16 Amps x 300 % =   48.00 Amps\n"
+    "                          Next Standard Size = 50 Amps\n"
+    "\n"
+    "     OVERLOAD:  16 Amps x 125 % =  20.00 Amperes.\n"
+    "\n"
+    "══════════════════════════════════════════════════════════════════════════════\n"
+    "                             Press ESC for Menu\n";
+
+TEST_F(Motor2023Screen, StandardCalculationAsksNeitherCodeLetterNorPowerFactor) {
+  Mark({1, 2, 3});
+  AnswerNameplate(StandardAnswers());
+  Choose(1);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Inner(2, 24), kStandardResult2023);
+  EXPECT_TRUE(app.windows.empty());
+  EXPECT_TRUE(tones().empty());
+}
+
+TEST_F(Motor2023Screen, TheVoltageListHolds208BetweenItsEnds) {
+  Mark({1});
+  for (int i = 0; i < 4; ++i) keys().Extended(key::kDown);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(InnerRow(8), "        ║  PHASE: 1       VOLTS:  208  ↕   HP:         FLA:         ║");
+}
+
+const ConductorCase kConductorCases2023[] = {
+    {"Volts200", With(4, 6, ""), " 200    ", "    ",
+     "     CONDUCTOR: 9.2 Amps x 125 % =  11.50 Amps:   # 14 Cu. THW\n"
+     "                                                    14 Cu. THHN\n"},
+    {"Volts208TenHp", With(5, 12, ""), " 208    ", "    ",
+     "     CONDUCTOR: 55 Amps x 125 % =  68.75 Amps:   # 4 Cu. THW\n"
+     "                                                   6 Cu. THHN\n"},
+    {"Volts240FromThe230Column", With(8, 6, ""), " 240    ", "    ",
+     "     CONDUCTOR: 8 Amps x 125 % =  10.00 Amps:   # 14 Cu. THW\n"
+     "                                                  14 Cu. THHN\n"},
+    {"LargestCurrentTenHpAt110", With(1, 12, ""), " 110    ", "    ",
+     "     CONDUCTOR: 100 Amps x 125 % = 125.00 Amps:   # 1 Cu. THW\n"
+     "                                                    2 Cu. THHN\n"},
+};
+
+class Motor2023Conductor : public Motor2023Screen, public ::testing::WithParamInterface<ConductorCase> {};
+
+TEST_P(Motor2023Conductor, ShowsTheTableCurrentAndBothSizes) {
+  const ConductorCase& c = GetParam();
+  Mark({1});
+  AnswerNameplate(c.answers);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Text(8, 34, 8), c.volts_field);
+  EXPECT_EQ(Text(12, 59, 4), c.pf_field);
+  EXPECT_EQ(Inner(15, 16), c.lines);
+  EXPECT_EQ(Inner(17, 22), "\n\n\n\n\n\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Nameplates, Motor2023Conductor, ::testing::ValuesIn(kConductorCases2023),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// One nameplate's device under each set; the built-in lines are those of the
+// built-in tables, unchanged.
+struct SetDeviceCase {
+  const char* name;
+  CodeSet set;
+  int volts;  // item of the set's voltage list
+  int hp;
+  int device;
+  const char* line;  // row 18
+  const char* next;  // row 19, "" when no step-up line is written
+};
+
+void PrintTo(const SetDeviceCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr CodeSet kBuiltIn = CodeSet::kBuiltIn;
+constexpr CodeSet k2023 = CodeSet::k2023;
+
+const SetDeviceCase kSetDeviceCases[] = {
+    {"InstantBreakerBuiltIn", kBuiltIn, 2, 6, 3,
+     "INSTANTANEOUS TRIP BREAKER: 16 Amps x 1 x 700 % =  112.00 Amps", "Next Standard Size = 125 Amps"},
+    {"InstantBreaker2023", k2023, 2, 6, 3, "INSTANTANEOUS TRIP BREAKER: 16 Amps x 800 % =  128.00 Amps",
+     "Next Standard Size = 150 Amps"},
+    {"SmallInverseBreakerBuiltIn", kBuiltIn, 5, 1, 4,
+     "INVERSE TIME CCT. BREAKER: 2.2 Amps x 1 x 250 % =    5.50 Amps", "Next Standard Size = 15 Amps"},
+    {"SmallInverseBreaker2023", k2023, 7, 1, 4, "INVERSE TIME CCT. BREAKER: 2.2 Amps x 250 % =    5.50 Amps",
+     "Next Standard Size = 10 Amps"},
+    {"DelayFuse2023", k2023, 2, 6, 2, "TIME DELAY FUSE: 16 Amps x 175 % =   28.00 Amps",
+     "Next Standard Size = 30 Amps"},
+    {"InverseBreakerOnARating2023", k2023, 2, 6, 4, "INVERSE TIME CCT. BREAKER: 16 Amps x 250 % =   40.00 Amps",
+     ""},
+    {"InstantBreakerAt200Volts2023", k2023, 4, 9, 3,
+     "INSTANTANEOUS TRIP BREAKER: 19.6 Amps x 800 % =  156.80 Amps", "Next Standard Size = 175 Amps"},
+    {"InverseBreakerAt208Volts2023", k2023, 5, 12, 4,
+     "INVERSE TIME CCT. BREAKER: 55 Amps x 250 % =  137.50 Amps", "Next Standard Size = 150 Amps"},
+};
+
+class MotorSetDevice : public MotorScreen, public ::testing::WithParamInterface<SetDeviceCase> {};
+
+TEST_P(MotorSetDevice, ShowsTheDeviceCurrentAndTheNextStandardSizeOfTheSet) {
+  const SetDeviceCase& c = GetParam();
+  app.code = c.set;
+  Mark({2});
+  Choose(c.volts);
+  Choose(c.hp);
+  keys().Type("16\r\r\r");
+  if (c.set == kBuiltIn) {
+    Choose(1);  // no code letter
+    keys().Type("\r");  // power factor empty
+  }
+  Choose(c.device);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(InnerRow(18), At(7, c.line));
+  const int next_col = 7 + int(std::string_view(c.line).size()) - 29;
+  EXPECT_EQ(InnerRow(19), *c.next ? At(next_col, c.next) : kNoNext);
+  EXPECT_TRUE(app.windows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSets, MotorSetDevice, ::testing::ValuesIn(kSetDeviceCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace tv

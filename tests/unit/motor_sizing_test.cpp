@@ -36,7 +36,7 @@ class MotorTableCurrent : public ::testing::TestWithParam<TableCurrentCase> {};
 
 TEST_P(MotorTableCurrent, IsHalvedOnlyFor220To240Volts) {
   const TableCurrentCase& c = GetParam();
-  EXPECT_FLOAT_EQ(TableCurrent(c.hp_item, c.volts), c.flc);
+  EXPECT_FLOAT_EQ(TableCurrent(c.hp_item, c.volts, CodeSet::kBuiltIn), c.flc);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +80,7 @@ class MotorConductorSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(MotorConductorSize, TakesTheFirstStepThatHoldsTheCurrent) {
   const SizeCase& c = GetParam();
-  const ConductorSizes sizes = SizeMotorConductor(c.amps);
+  const ConductorSizes sizes = SizeMotorConductor(c.amps, CodeSet::kBuiltIn);
   EXPECT_EQ(sizes.thw, c.thw);
   EXPECT_EQ(sizes.thhn, c.thhn);
 }
@@ -113,7 +113,7 @@ class MotorStandardRating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(MotorStandardRating, IsTheFirstRatingNotBelowTheCurrent) {
   const RatingCase& c = GetParam();
-  EXPECT_EQ(NextStandardRating(c.type, c.amps), c.rating);
+  EXPECT_EQ(NextStandardRating(c.type, c.amps, CodeSet::kBuiltIn), c.rating);
 }
 
 constexpr DeviceType kFuse = DeviceType::kNonTimeDelayFuse;
@@ -139,29 +139,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MotorDevice, AStandardDeviceCurrentStepsUpToNothing) {
   const Nameplate one_hp{.volts = 115, .hp_item = 6, .fla = 16};
-  const DeviceSizing on_rating = SizeDevice(one_hp, kInverse);
+  const DeviceSizing on_rating = SizeDevice(one_hp, kInverse, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(on_rating.amps, 40);
   EXPECT_EQ(on_rating.next_size, std::nullopt);
 
-  const DeviceSizing fuse = SizeDevice(one_hp, kFuse);
+  const DeviceSizing fuse = SizeDevice(one_hp, kFuse, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(fuse.amps, 48);
   EXPECT_EQ(fuse.next_size, 50);
 
-  const DeviceSizing instant = SizeDevice(one_hp, kInstant);
+  const DeviceSizing instant = SizeDevice(one_hp, kInstant, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(instant.amps, 112);
   EXPECT_EQ(instant.next_size, 125);
 }
 
 TEST(MotorDevice, ASmallFuseCurrentStepsUpToTen) {
   const Nameplate sixth_hp{.volts = 230, .hp_item = 1, .fla = 2};
-  const DeviceSizing fuse = SizeDevice(sixth_hp, kDelayFuse);
+  const DeviceSizing fuse = SizeDevice(sixth_hp, kDelayFuse, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(fuse.amps, 3.85f);
   EXPECT_EQ(fuse.next_size, 10);
 }
 
 TEST(MotorDevice, TheCodeLetterGroupAndPowerFactorScaleTheCurrent) {
   const Nameplate plate{.volts = 120, .hp_item = 9, .fla = 30, .code = CodeGroup::kBtoE, .pf_percent = 80};
-  const DeviceSizing fuse = SizeDevice(plate, kFuse);
+  const DeviceSizing fuse = SizeDevice(plate, kFuse, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(fuse.flc, 34);
   EXPECT_FLOAT_EQ(fuse.pfm, 1.25f);
   EXPECT_FLOAT_EQ(fuse.multiplier, 2.5f);
@@ -170,14 +170,14 @@ TEST(MotorDevice, TheCodeLetterGroupAndPowerFactorScaleTheCurrent) {
 }
 
 TEST(MotorConductor, RequiredCurrentIs125PercentOfTheCorrectedTableCurrent) {
-  const ConductorSizing ten_hp = SizeConductor({.volts = 230, .hp_item = 12, .fla = 48, .pf_percent = 85});
+  const ConductorSizing ten_hp = SizeConductor({.volts = 230, .hp_item = 12, .fla = 48, .pf_percent = 85}, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(ten_hp.flc, 50);
   EXPECT_FLOAT_EQ(ten_hp.pfm, 1.18f);
   EXPECT_FLOAT_EQ(ten_hp.amps, 73.75f);
   EXPECT_EQ(ten_hp.sizes.thw, "4");
   EXPECT_EQ(ten_hp.sizes.thhn, "6");
 
-  const ConductorSizing one_hp = SizeConductor({.volts = 115, .hp_item = 6, .fla = 16});
+  const ConductorSizing one_hp = SizeConductor({.volts = 115, .hp_item = 6, .fla = 16}, CodeSet::kBuiltIn);
   EXPECT_FLOAT_EQ(one_hp.amps, 20);
   EXPECT_EQ(one_hp.sizes.thw, "14");
   EXPECT_EQ(one_hp.sizes.thhn, "14");

@@ -368,6 +368,48 @@ TEST_F(ReferenceScreen, KilowattTableReopensOnPageOne) {
   EXPECT_EQ(Rows(1, 25), kKilowattPage1);
 }
 
+// Under the 2023 tables their name stands at row 2, columns 71 to 78, so
+// the page label moves left to end at column 69; the rest of each page is
+// as with the built-in tables, the 2023 edition changing none of them.
+struct PageLabelCase {
+  const char* name;
+  int spaces;  // SPACE presses after the table opens
+  const char* built_in_page;
+  const char* title_row;
+};
+
+void PrintTo(const PageLabelCase& c, std::ostream* os) { *os << c.name; }
+
+// A screen's rows from row 3 on.
+std::string BelowTheTitle(const char* screen) {
+  const std::string rows = screen;
+  return rows.substr(rows.find('\n', rows.find('\n') + 1) + 1);
+}
+
+const PageLabelCase kPageLabels2023[] = {
+    {"PageOne", 0, kKilowattPage1,
+     "║                             KW TO AMPERE TABLE          Page 1 of 2          ║"},
+    {"PageTwo", 1, kKilowattPage2,
+     "║                             KW TO AMPERE TABLE          Page 2 of 2          ║"},
+    {"PageOneAgain", 2, kKilowattPage1,
+     "║                             KW TO AMPERE TABLE          Page 1 of 2          ║"},
+};
+
+class ReferenceKilowatt2023 : public ReferenceScreen, public ::testing::WithParamInterface<PageLabelCase> {};
+
+TEST_P(ReferenceKilowatt2023, PageLabelEndsBeforeTheCodeTablesName) {
+  const PageLabelCase& c = GetParam();
+  app.code = CodeSet::k2023;
+  Choose(kKilowattItem);
+  for (int i = 0; i < c.spaces; ++i) keys().Press(' ');
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Line(2), c.title_row);
+  EXPECT_EQ(Rows(3, 25), BelowTheTitle(c.built_in_page));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReferenceKilowatt2023, ::testing::ValuesIn(kPageLabels2023),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(ReferenceScreen, ReturnItemLeavesWithoutShowingATable) {
   Choose(kLeaveItem);
   EXPECT_TRUE(Run());

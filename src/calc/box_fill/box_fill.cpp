@@ -2,6 +2,8 @@
 // kept as a 32-bit real, as the results are shown from.
 #include "calc/box_fill/box_fill.h"
 
+#include "calc/box_fill/box_fill_tables_2023.h"
+
 namespace tv::box_fill {
 namespace {
 
@@ -9,6 +11,15 @@ namespace {
 constexpr float kLargestConduitExtra = 5.0f;
 
 float Count(bool yes) { return yes ? 1.0f : 0.0f; }
+
+float AllowanceOf(int size, CodeSet set) {
+  if (set == CodeSet::k2023) return tables_2023::kTable314_16B[std::size_t(size)];
+  return ConductorAllowances[std::size_t(size)].allowance;
+}
+
+float AllowancesPerStrap(CodeSet set) {
+  return set == CodeSet::k2023 ? tables_2023::kAllowancesPerStrap : 1.0f;
+}
 
 }  // namespace
 
@@ -20,13 +31,13 @@ bool HasConductors(const ConductorQuantities& quantities) {
 
 bool IsYes(std::string_view answer) { return answer == "Y" || answer == "y"; }
 
-DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request) {
+DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, CodeSet set) {
   DeviceBoxFill fill;
   // Walking from the smallest size up leaves the largest present one's allowance.
   for (int i = 0; i < kConductorSizes; ++i) {
     const float quantity = request.quantities[std::size_t(i)];
     if (quantity < 1) continue;
-    const float allowance = ConductorAllowances[std::size_t(i)].allowance;
+    const float allowance = AllowanceOf(i, set);
     const float volume = quantity * allowance;
     fill.conductors += volume;
     fill.allowance = allowance;
@@ -35,8 +46,9 @@ DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request) {
   const float fittings =
       Count(request.hickeys) + Count(request.cable_clamps) + Count(request.fixture_studs);
   const float grounding = Count(request.grounding) + Count(request.isolated_ground);
-  const float k = request.straps + fittings + grounding;
-  fill.straps = request.straps * a;
+  const float straps = request.straps * AllowancesPerStrap(set);
+  const float k = straps + fittings + grounding;
+  fill.straps = straps * a;
   fill.fittings = fittings * a;
   fill.grounding = grounding * a;
   fill.total = fill.conductors + k * a;

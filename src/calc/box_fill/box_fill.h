@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/box_fill/box_fill_tables.h"
+#include "codes/code_set.h"
 
 namespace tv::box_fill {
 
@@ -38,9 +39,11 @@ struct DeviceBoxFill {
   float total = 0;       // the minimum capacity of the box
 };
 
-// Cubic inches for one calculation. A size is present from a quantity of 1;
-// with none present the straps, fittings and grounding take no allowance.
-DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request);
+// Cubic inches for one calculation from the figures of `set`. A size is
+// present from a quantity of 1; with none present the straps, fittings and
+// grounding take no allowance. A strap counts one allowance with the built-in
+// figures and two under 2023.
+DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, CodeSet set);
 
 // The straight-pull minimum box length, in inches, for the largest conduit;
 // `choice` counts the trade sizes from 1.

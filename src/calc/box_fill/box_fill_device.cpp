@@ -66,7 +66,7 @@ bool RunCalculation(App& app) {
   request.grounding = AskYes(app, kStrapsRow + 4);
   request.isolated_ground = AskYes(app, kStrapsRow + 5);
 
-  const DeviceBoxFill fill = FillDeviceBox(request);
+  const DeviceBoxFill fill = FillDeviceBox(request, app.code);
   PrintVolume(app, 16, "Cubic Inch Volume Required for Size 18 thru 6 Conductors .. :",
               fill.conductors);
   PrintVolume(app, 17, "Cubic Inch Volume Required for All Device Straps .......... :", fill.straps);

@@ -90,6 +90,8 @@ void PaintNameplateFrame(App& app) {
   WriteAt(app, {8, 57}, "FLA:");
   WriteAt(app, {10, 13}, "SERVICE FACTOR:");
   WriteAt(app, {10, 40}, std::string(1, box::kDegree) + " C. TEMP. RISE:");
+  // Answers the tables in force do not use are not asked, so not labelled.
+  if (!motor::UsesCodeLetterAndPowerFactor(app.code)) return;
   WriteAt(app, {12, 13}, "CODE LETTER:");
   WriteAt(app, {12, 48}, "PERCENT PF:");
 }
@@ -98,9 +100,9 @@ int AskVoltage(App& app) {
   ClearStatus(app);
   ShowStatus(app, kScrollStatus);
   const int item = PickList(app, {.at = {7, 34}, .frame = MenuFrame::kBlank, .rows = 1, .width = 3},
-                            motor::kVoltageTexts)
+                            motor::VoltageTexts(app.code))
                        .choice;
-  const int volts = motor::kVoltages[std::size_t(item - 1)];
+  const int volts = motor::VoltageOf(item, app.code);
   WriteAt(app, {8, 34}, std::string(8, ' '));
   WriteAt(app, {8, 34}, " " + std::to_string(volts));
   return volts;
@@ -138,6 +140,7 @@ Nameplate AskNameplate(App& app) {
   plate.fla = AskNumberUntil(app, {{8, 61}, "", 5}, [](float fla) { return fla > 0; });
   plate.sf = InputNumber(app, {{10, 28}, "", 4});
   plate.tr = InputNumber(app, {{10, 56}, "", 2});
+  if (!motor::UsesCodeLetterAndPowerFactor(app.code)) return plate;
   plate.code = AskCodeLetter(app);
   // The field holds two digits, so a power factor of 100 is given by leaving
   // it empty; the screen then says 100.
@@ -147,10 +150,18 @@ Nameplate AskNameplate(App& app) {
   return plate;
 }
 
+// The power factor multiplier as a result line shows it after "Amps x"; no
+// factor at all where the tables in force use none.
+std::string PowerFactorTimes(const App& app, float pfm) {
+  if (!motor::UsesCodeLetterAndPowerFactor(app.code)) return "";
+  return NumberText(pfm) + "x";
+}
+
 void ShowConductor(App& app, const Nameplate& plate) {
-  const motor::ConductorSizing sizing = motor::SizeConductor(plate);
-  const std::string line = "CONDUCTOR:" + NumberText(sizing.flc) + "Amps x" + NumberText(sizing.pfm) +
-                           "x 125 % = " + FormatMask("###.##", {double(sizing.amps)}) + " Amps:   # ";
+  const motor::ConductorSizing sizing = motor::SizeConductor(plate, app.code);
+  const std::string line = "CONDUCTOR:" + NumberText(sizing.flc) + "Amps x" +
+                           PowerFactorTimes(app, sizing.pfm) + " 125 % = " +
+                           FormatMask("###.##", {double(sizing.amps)}) + " Amps:   # ";
   const Pos at{15, 7};
   WriteAt(app, at, line);
   const int size_col = at.col + int(line.size());
@@ -180,9 +191,9 @@ std::string DeviceHeading(DeviceType type) {
 
 void ShowDevice(App& app, const Nameplate& plate) {
   const DeviceType type = AskDeviceType(app);
-  const motor::DeviceSizing sizing = motor::SizeDevice(plate, type);
+  const motor::DeviceSizing sizing = motor::SizeDevice(plate, type, app.code);
   const std::string line = DeviceHeading(type) + ":" + NumberText(sizing.flc) + "Amps x" +
-                           NumberText(sizing.pfm) + "x" + NumberText(Real(sizing.multiplier * 100.0f)) +
+                           PowerFactorTimes(app, sizing.pfm) + NumberText(Real(sizing.multiplier * 100.0f)) +
                            "% = " + FormatMask("####.##", {double(sizing.amps)}) + " Amps";
   const Pos at{18, 7};
   WriteAt(app, at, line);

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 
+#include "calc/motor/motor_tables_2023.h"
+#include "codes/ampacity_2023.h"
+
 namespace tv::motor {
 namespace {
 
@@ -19,11 +22,57 @@ bool IsFuse(DeviceType type) {
   return type == DeviceType::kNonTimeDelayFuse || type == DeviceType::kTimeDelayFuse;
 }
 
-const DeviceRow& DeviceOf(DeviceType type) { return kDeviceTable[std::size_t(int(type) - 1)]; }
+std::size_t DeviceIndex(DeviceType type) { return std::size_t(int(type) - 1); }
+
+const DeviceRow& DeviceOf(DeviceType type) { return kDeviceTable[DeviceIndex(type)]; }
+
+float Current2023(int hp_item, int volts) {
+  const tables_2023::FullLoadRow& row = tables_2023::kTable430_248[std::size_t(hp_item - 1)];
+  if (volts == 200) return row.v200;
+  if (volts == 208) return row.v208;
+  return HalvedVoltage(volts) ? row.v230 : row.v115;
+}
+
+// Walked from the largest size down, so the smallest fitting size is left.
+template <typename Rows, typename Thw, typename Thhn>
+ConductorSizes FirstFit(const Rows& rows, float amps, Thw thw, Thhn thhn) {
+  ConductorSizes sizes{kOutOfThwRange, kOutOfThhnRange};
+  for (std::size_t i = rows.size(); i-- > 0;) {
+    if (float(thw(rows[i])) >= amps) sizes.thw = rows[i].size;
+    if (float(thhn(rows[i])) >= amps) sizes.thhn = rows[i].size;
+  }
+  return sizes;
+}
+
+template <typename Ratings>
+std::optional<int> FirstRatingNotBelow(const Ratings& ratings, float amps) {
+  for (int rating : ratings) {
+    if (float(rating) >= amps) return rating;
+  }
+  return std::nullopt;
+}
+
+float PowerFactorOf(const Nameplate& plate, CodeSet set) {
+  if (!UsesCodeLetterAndPowerFactor(set)) return 1;
+  return PowerFactorMultiplier(plate.pf_percent).value_or(1);
+}
 
 }  // namespace
 
-float TableCurrent(int hp_item, int volts) {
+std::span<const std::string_view> VoltageTexts(CodeSet set) {
+  if (set == CodeSet::k2023) return tables_2023::kVoltageTexts;
+  return kVoltageTexts;
+}
+
+int VoltageOf(int item, CodeSet set) {
+  const std::size_t index = std::size_t(item - 1);
+  return set == CodeSet::k2023 ? tables_2023::kVoltages[index] : kVoltages[index];
+}
+
+bool UsesCodeLetterAndPowerFactor(CodeSet set) { return set == CodeSet::kBuiltIn; }
+
+float TableCurrent(int hp_item, int volts, CodeSet set) {
+  if (set == CodeSet::k2023) return Current2023(hp_item, volts);
   const float flc = kHorsepowerTable[std::size_t(hp_item - 1)].flc;
   return HalvedVoltage(volts) ? flc / 2 : flc;
 }
@@ -35,25 +84,24 @@ std::optional<float> PowerFactorMultiplier(float percent) {
   return std::nullopt;
 }
 
-ConductorSizes SizeMotorConductor(float amps) {
-  ConductorSizes sizes{kOutOfThwRange, kOutOfThhnRange};
-  // Walked from the largest step down, so the smallest fitting size is left.
-  for (std::size_t i = kAmpacitySteps.size(); i-- > 0;) {
-    if (kAmpacitySteps[i].thw >= amps) sizes.thw = kAmpacitySteps[i].size;
-    if (kAmpacitySteps[i].thhn >= amps) sizes.thhn = kAmpacitySteps[i].size;
+ConductorSizes SizeMotorConductor(float amps, CodeSet set) {
+  if (set == CodeSet::k2023) {
+    using codes_2023::AmpacityRow;
+    return FirstFit(codes_2023::kTable310_16, amps, [](const AmpacityRow& r) { return r.cu75; },
+                    [](const AmpacityRow& r) { return r.cu90; });
   }
-  return sizes;
+  return FirstFit(kAmpacitySteps, amps, [](const AmpacityStep& s) { return s.thw; },
+                  [](const AmpacityStep& s) { return s.thhn; });
 }
 
-std::optional<int> NextStandardRating(DeviceType type, float amps) {
+std::optional<int> NextStandardRating(DeviceType type, float amps, CodeSet set) {
+  if (set == CodeSet::k2023) return FirstRatingNotBelow(tables_2023::kTable240_6A, amps);
   if (IsFuse(type) && amps <= float(kSmallestFuse)) return kSmallestFuse;
-  for (int rating : kStandardRatings) {
-    if (float(rating) >= amps) return rating;
-  }
-  return std::nullopt;
+  return FirstRatingNotBelow(kStandardRatings, amps);
 }
 
-float DeviceMultiplier(DeviceType type, CodeGroup code) {
+float DeviceMultiplier(DeviceType type, CodeGroup code, CodeSet set) {
+  if (set == CodeSet::k2023) return tables_2023::kTable430_52C1SinglePhase[DeviceIndex(type)];
   const DeviceRow& row = DeviceOf(type);
   switch (code) {
     case CodeGroup::kBtoE:
@@ -72,21 +120,21 @@ float OverloadFactor(float sf, float tr) {
   return high ? kHighOverload : kLowOverload;
 }
 
-ConductorSizing SizeConductor(const Nameplate& plate) {
-  const float flc = TableCurrent(plate.hp_item, plate.volts);
-  const float pfm = PowerFactorMultiplier(plate.pf_percent).value_or(1);
+ConductorSizing SizeConductor(const Nameplate& plate, CodeSet set) {
+  const float flc = TableCurrent(plate.hp_item, plate.volts, set);
+  const float pfm = PowerFactorOf(plate, set);
   const float loaded = flc * pfm;
   const float amps = loaded * kConductorFactor;
-  return {flc, pfm, amps, SizeMotorConductor(amps)};
+  return {flc, pfm, amps, SizeMotorConductor(amps, set)};
 }
 
-DeviceSizing SizeDevice(const Nameplate& plate, DeviceType type) {
-  const float flc = TableCurrent(plate.hp_item, plate.volts);
-  const float pfm = PowerFactorMultiplier(plate.pf_percent).value_or(1);
-  const float multiplier = DeviceMultiplier(type, plate.code);
+DeviceSizing SizeDevice(const Nameplate& plate, DeviceType type, CodeSet set) {
+  const float flc = TableCurrent(plate.hp_item, plate.volts, set);
+  const float pfm = PowerFactorOf(plate, set);
+  const float multiplier = DeviceMultiplier(type, plate.code, set);
   const float loaded = flc * pfm;
   const float amps = loaded * multiplier;
-  std::optional<int> next = NextStandardRating(type, amps);
+  std::optional<int> next = NextStandardRating(type, amps, set);
   if (next && !(float(*next) > amps)) next.reset();
   return {flc, pfm, multiplier, amps, next};
 }

@@ -15,12 +15,20 @@ namespace {
 using reference::Piece;
 
 constexpr Rect kKilowattFigures{reference::kKilowattFirstRow, 2, reference::kKilowattLastRow, 79};
+constexpr int kTitleRow = 2;
+
+// The columns a text of the title row moves by, clear of the code tables' name.
+int TitleRowShift(const App& app) {
+  return app.code == CodeSet::k2023 ? reference::kPageLabelShift2023 : 0;
+}
 
 void WritePieces(App& app, std::span<const Piece> pieces) {
+  const int title_row_shift = TitleRowShift(app);
   for (const Piece& piece : pieces) {
     std::string text;
     for (int i = 0; i < piece.times; ++i) text += piece.text;
-    PrintAt(app, {piece.row, piece.col}, text);
+    const int col = piece.row == kTitleRow ? piece.col + title_row_shift : piece.col;
+    PrintAt(app, {piece.row, col}, text);
   }
 }
 

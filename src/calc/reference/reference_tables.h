@@ -129,7 +129,10 @@ struct SinglePageTable {
   std::span<const Piece> pieces;
 };
 
-// Menu items 1 to 3.
+// Menu items 1 to 3. Both code sets show them as they are: Tables 300.5,
+// 250.122 and 250.66 of the 2023 edition give the same figures for these
+// rows (its 60 A row holds the 30 and 40 A ones), and the kilowatt table is
+// arithmetic that no edition changes.
 inline constexpr std::array<SinglePageTable, 3> kSinglePageTables = {{
     {"MINIMUM COVER REQUIREMENTS", kCoverPieces},
     {"MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR", kEquipmentGroundingPieces},
@@ -137,6 +140,10 @@ inline constexpr std::array<SinglePageTable, 3> kSinglePageTables = {{
 }};
 
 inline constexpr std::string_view kKilowattTitle = "KW TO AMPERE TABLE";
+// Under the 2023 tables their name stands at row 2, columns 71 to 78, where
+// the page label (columns 64 to 74) would end; the label and the page number
+// written over it move this many columns, to end at column 69.
+inline constexpr int kPageLabelShift2023 = -5;
 // The rows whose columns 2 to 79 are blanked before either kilowatt page's
 // figures are written.
 inline constexpr int kKilowattFirstRow = 11;
