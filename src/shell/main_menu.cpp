@@ -33,7 +33,7 @@ constexpr MainMenuEntry kMainMenuEntries[] = {
 
 int PaintAndChoose(App& app) {
   PaintFullScreen(app, kMainMenuTitle);
-  CenterText(app, 24, app.pair, kStatus);
+  ShowStatus(app, kStatus);
   std::vector<std::string_view> labels;
   for (const MainMenuEntry& entry : kMainMenuEntries) labels.push_back(entry.label);
   return LightBarMenu(app, {.at = {6, 14}, .frame = MenuFrame::kDoubleSide, .title = "MAIN MENU  "}, labels);

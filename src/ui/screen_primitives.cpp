@@ -75,7 +75,16 @@ void ClearBlock(App& app, Rect block) {
 void ClearBands(App& app, Bands bands) {
   if (bands.title) ClearBlock(app, {2, 2, 2, 79});
   if (bands.body) ClearBlock(app, {4, 2, 22, 79});
-  if (bands.status) ClearBlock(app, {24, 2, 24, 79});
+  if (bands.status) ClearBlock(app, {kStatusRow, 2, kStatusRow, 79});
+}
+
+void ShowStatus(App& app, std::string_view text) { CenterText(app, kStatusRow, app.pair, text); }
+
+void ShowStatusAt(App& app, int col, std::string_view text) { PrintAt(app, {kStatusRow, col}, text); }
+
+void ClearStatus(App& app) {
+  app.UsePair();
+  ClearBands(app, kStatusBand);
 }
 
 void DrawSplitFrame(App& app) {

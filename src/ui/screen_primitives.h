@@ -50,6 +50,19 @@ void ClearBands(App& app, Bands bands);
 // Blanks the rectangle in the current colours, cursor hidden.
 void ClearBlock(App& app, Rect block);
 
+// The status band's row: where every screen names the keys it takes.
+inline constexpr int kStatusRow = 24;
+
+// The text centred on the status band in the colour pair, cursor hidden; the
+// pair stays set.
+void ShowStatus(App& app, std::string_view text);
+// The text on the status band from `col`, written as PrintAt writes it: in
+// the current colours, the cursor left after the text.
+void ShowStatusAt(App& app, int col, std::string_view text);
+// Blanks the status band in the colour pair, cursor hidden; the pair stays
+// set and the frame lines are untouched.
+void ClearStatus(App& app);
+
 // The conduit selector's frame: whole screen, one divider on row 21.
 void DrawSplitFrame(App& app);
 

@@ -103,12 +103,12 @@ void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
   app.UsePair();
   if (s.OutOfRange()) {
     PrintAt(app, {21, 16}, kOutOfRange);
-    PrintAt(app, {24, 12}, kStatusOutOfRange);
+    ShowStatusAt(app, 12, kStatusOutOfRange);
     return;
   }
   if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, "THW"));
   if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, "THHN"));
-  PrintAt(app, {24, 3}, kStatus);
+  ShowStatusAt(app, 3, kStatus);
 }
 
 WireSelection Selection(const WireRequest& r, const WireSizing& s) {
