@@ -20,6 +20,7 @@
 #include "format/number_text.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "ui/app.h"
 
@@ -121,8 +122,10 @@ class KeyChooser {
     // The main menu: every item about as often, Quit seldom, so that the
     // first items do not take most of the run.
     if (MainMenuPainted(screen) && !screen.CursorVisible() && Roll() < 90) {
-      const int downs = Roll() < 3 ? 9 : std::uniform_int_distribution<int>(0, 8)(rng_);
-      for (int i = 0; i < downs; ++i) planned_.push_back(KeyPress::Extended(key::kDown));
+      // Quit is the last item.
+      const int item =
+          Roll() < 3 ? kMainMenuQuitItem : std::uniform_int_distribution<int>(1, kMainMenuQuitItem - 1)(rng_);
+      for (int i = 1; i < item; ++i) planned_.push_back(KeyPress::Extended(key::kDown));
       planned_.push_back(KeyPress::Char(key::kEnter));
       return Next(screen, false);
     }
