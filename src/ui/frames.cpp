@@ -44,8 +44,9 @@ void PaintFrame(App& app, Rect area, const FrameOptions& options) {
   if (area.bottom > area.top)
     PutText(app, {area.bottom, area.left}, options.attr, Row(f.bottom_left, f.horizontal, f.bottom_right, width));
   const box::DividerChars& across = box::kDoubleAcross;
+  const std::string divider = Row(across.first_end, across.line, across.second_end, width);
   for (int row : options.dividers)
-    if (row != 0) PutText(app, {row, area.left}, options.attr, Row(across.first_end, across.line, across.second_end, width));
+    if (row != 0) PutText(app, {row, area.left}, options.attr, divider);
 }
 
 const box::FrameChars& FrameLines(MenuFrame frame) { return kMenuFrames[static_cast<int>(frame)]; }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "cost/price_records.h"
 #include "format/number_text.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
@@ -57,17 +58,21 @@ std::string ReadAll(const std::filesystem::path& path) {
   return bytes;
 }
 
+std::string UpperCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
 class PriceFileGuard {
  public:
   explicit PriceFileGuard(const std::filesystem::path& folder) {
-    const std::pair<const char*, std::size_t> kinds[] = {{"wire.dat", 29}, {"conduit.dat", 24}, {"fittings.dat", 34}};
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
       if (!entry.is_regular_file()) continue;
-      std::string lower = entry.path().filename().string();
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      for (const auto& [name, record] : kinds)
-        if (lower == name) files_.push_back({entry.path().string(), record, ReadAll(entry.path())});
+      const std::string upper = UpperCase(entry.path().filename().string());
+      for (const cost::PriceFileLayout* layout : cost::kPriceFiles)
+        if (upper == UpperCase(std::string(layout->file_name)))
+          files_.push_back({entry.path().string(), layout->record_length, ReadAll(entry.path())});
     }
   }
 

@@ -78,7 +78,8 @@ void ShowBill(App& app, const WireSelection& selection, std::string_view type, c
 }  // namespace
 
 bool CheckPriceFiles(App& app) {
-  constexpr MissingLine kLines[] = {{"WIRE.DAT", 10}, {"FITTINGS.DAT", 11}, {"CONDUIT.DAT", 12}};
+  constexpr MissingLine kLines[] = {
+      {cost::kWireFile.file_name, 10}, {cost::kFittingsFile.file_name, 11}, {cost::kConduitFile.file_name, 12}};
   const auto missing = cost::MissingPriceFiles();
   if (missing.empty()) return true;
   app.UsePair();
