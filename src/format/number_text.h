@@ -1,5 +1,5 @@
-// Number text and numeric masks: the one place where the program turns reals
-// into the characters it shows.
+// Number text and numeric masks: the one place where a real becomes the text
+// a screen shows.
 #pragma once
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
+#include "shell/main_menu.h"
+
 #include <string_view>
 #include <vector>
 
-#include "calc/calculators.h"
-#include "shell/setup_menu.h"
 #include "shell/startup.h"
 #include "ui/light_bar_menu.h"
 #include "ui/screen_primitives.h"
@@ -13,27 +13,9 @@ namespace {
 
 constexpr const char* kStatus = "Press ARROW keys To Move Selection Bar          ENTER To Select";
 
-struct MainMenuEntry {
-  std::string_view label;
-  void (*run)(App&);  // nullptr for the item that ends the program
-};
-
-constexpr MainMenuEntry kMainMenuEntries[] = {
-    {"Box Fill and Sizing", BoxCalculator},
-    {"Conduit Selector", ConduitSelector},
-    {"General Calculations", GeneralCalculations},
-    {"Lighting Calculations (Zonal Cavity Method)", ZonalCavityLighting},
-    {"Motor Calculations", MotorCalculations},
-    {"Pipe and Wire Selector and Costcomp", PipeWireSelector},
-    {"Reference Tables", ReferenceTables},
-    {"Setup - Color and Database Prices", SetupMenu},
-    {"Voltage Drop Calculator", VoltageDropCalculator},
-    {"Quit Tarnveld", nullptr},
-};
-
 int PaintAndChoose(App& app) {
   PaintFullScreen(app, kMainMenuTitle);
-  CenterText(app, 24, app.pair, kStatus);
+  ShowStatus(app, kStatus);
   std::vector<std::string_view> labels;
   for (const MainMenuEntry& entry : kMainMenuEntries) labels.push_back(entry.label);
   return LightBarMenu(app, {.at = {6, 14}, .frame = MenuFrame::kDoubleSide, .title = "MAIN MENU  "}, labels);

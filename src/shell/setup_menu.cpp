@@ -53,7 +53,7 @@ void OpenColourWindow(App& app) {
   PutText(app, {7, 27}, kWindowAttr, "Press Space Bar to scroll");
   PutText(app, {8, 27}, kWindowAttr, "Press ENTER to save color");
   app.UsePair();
-  PrintAt(app, {24, 2}, std::string(78, ' '));
+  ClearStatus(app);
 }
 
 // A failed save is told on the status band, in the pair now in force, which
@@ -61,10 +61,10 @@ void OpenColourWindow(App& app) {
 void ReportSaveFailure(App& app, const std::string& reason) {
   std::string line = "Colors could not be saved: " + reason + ".  Press any key...";
   if (line.size() > 78) line.resize(78);
-  CenterText(app, 24, app.pair, line);
+  ShowStatus(app, line);
   WaitKey(app);
   app.UsePair();
-  PrintAt(app, {24, 2}, std::string(78, ' '));
+  ClearStatus(app);
 }
 
 // Previews the candidate pairs one after another over the whole screen until

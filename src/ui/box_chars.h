@@ -16,8 +16,6 @@ inline constexpr FrameChars kDoubleTop{char(213), char(184), char(212), char(190
 inline constexpr FrameChars kDoubleSide{char(214), char(183), char(211), char(189), char(196), char(186)};
 inline constexpr FrameChars kSingle{char(218), char(191), char(192), char(217), char(196), char(179)};
 
-// The full-screen frame's dividers meet its double sides in these tees.
-inline constexpr char kTeeLeft = char(204), kTeeRight = char(185);
 inline constexpr char kThinVertical = char(179);
 inline constexpr char kDegree = char(248);
 

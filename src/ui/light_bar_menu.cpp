@@ -4,33 +4,15 @@
 
 #include "format/number_text.h"
 #include "ui/cells.h"
+#include "ui/frames.h"
 #include "ui/keys.h"
 
 namespace tv {
 
-namespace {
-
-// The menus' frame styles, indexed by MenuFrame.
-constexpr box::FrameChars kFrames[5] = {box::kBlank, box::kDouble, box::kDoubleTop, box::kDoubleSide,
-                                        box::kSingle};
-
-}  // namespace
-
 void DrawBox(App& app, Rect area, MenuFrame frame, ListColours colours, std::string_view title) {
   const int attr = ItemAttr(colours.frame, colours.bg);
-  const std::size_t inner = static_cast<std::size_t>(std::max(0, area.right - area.left - 1));
-  if (frame == MenuFrame::kBlank) {
-    const std::string blanks(inner + 2, ' ');
-    for (int row = area.top; row <= area.bottom; ++row) PutText(app, {row, area.left}, attr, blanks);
-    return;
-  }
-  const box::FrameChars& f = kFrames[static_cast<int>(frame)];
-  PutText(app, {area.top, area.left}, attr, std::string(1, f.top_left) + std::string(inner, f.horizontal) + f.top_right);
-  const std::string middle = std::string(1, f.vertical) + std::string(inner, ' ') + f.vertical;
-  for (int row = area.top + 1; row < area.bottom; ++row) PutText(app, {row, area.left}, attr, middle);
-  PutText(app, {area.bottom, area.left}, attr,
-          std::string(1, f.bottom_left) + std::string(inner, f.horizontal) + f.bottom_right);
-  if (!title.empty()) PutText(app, {area.top, area.left + 3}, attr, title);
+  PaintFrame(app, area, {.lines = FrameLines(frame), .attr = attr, .fill = true});
+  if (frame != MenuFrame::kBlank && !title.empty()) PutText(app, {area.top, area.left + 3}, attr, title);
 }
 
 void DrawDivider(App& app, Pos first, Pos second, const box::DividerChars* divider, ListColours colours) {

@@ -2,21 +2,10 @@
 
 #include <string>
 
-#include "ui/box_chars.h"
+#include "ui/frames.h"
 #include "ui/keys.h"
 
 namespace tv {
-
-namespace {
-
-std::string Line(char first, char middle, int count, char last) {
-  std::string s(1, first);
-  if (count > 0) s.append(static_cast<std::size_t>(count), middle);
-  s += last;
-  return s;
-}
-
-}  // namespace
 
 void PrintAt(App& app, Pos at, std::string_view text) {
   app.screen().Locate(at.row, at.col);
@@ -26,21 +15,10 @@ void PrintAt(App& app, Pos at, std::string_view text) {
 void DrawFrame(App& app, Rect frame, Dividers dividers) { DrawFrame(app, frame, app.pair, dividers); }
 
 void DrawFrame(App& app, Rect frame, Colours colours, Dividers dividers) {
-  const box::FrameChars& f = box::kDouble;
   app.screen().SetColours(colours.fg, colours.bg);
-  const int w = frame.right - frame.left - 1;
-  PrintAt(app, {frame.top, frame.left}, Line(f.top_left, f.horizontal, w, f.top_right));
-  const std::string side(1, f.vertical);
-  for (int row = frame.top + 1; row <= frame.bottom - 1; ++row) {
-    PrintAt(app, {row, frame.left}, side);
-    PrintAt(app, {row, frame.right}, side);
-  }
-  PrintAt(app, {frame.bottom, frame.left}, Line(f.bottom_left, f.horizontal, w, f.bottom_right));
-  if (dividers == Dividers::kTitleAndStatus) {
-    const std::string divider = Line(box::kTeeLeft, f.horizontal, w, box::kTeeRight);
-    PrintAt(app, {frame.top + 2, frame.left}, divider);
-    PrintAt(app, {frame.bottom - 2, frame.left}, divider);
-  }
+  FrameOptions options{.attr = app.screen().Attr()};
+  if (dividers == Dividers::kTitleAndStatus) options.dividers = {frame.top + 2, frame.bottom - 2};
+  PaintFrame(app, frame, options);
 }
 
 void CenterText(App& app, int row, Colours colours, std::string_view text, Span span) {
@@ -75,24 +53,21 @@ void ClearBlock(App& app, Rect block) {
 void ClearBands(App& app, Bands bands) {
   if (bands.title) ClearBlock(app, {2, 2, 2, 79});
   if (bands.body) ClearBlock(app, {4, 2, 22, 79});
-  if (bands.status) ClearBlock(app, {24, 2, 24, 79});
+  if (bands.status) ClearBlock(app, {kStatusRow, 2, kStatusRow, 79});
+}
+
+void ShowStatus(App& app, std::string_view text) { CenterText(app, kStatusRow, app.pair, text); }
+
+void ShowStatusAt(App& app, int col, std::string_view text) { PrintAt(app, {kStatusRow, col}, text); }
+
+void ClearStatus(App& app) {
+  app.UsePair();
+  ClearBands(app, kStatusBand);
 }
 
 void DrawSplitFrame(App& app) {
-  const box::FrameChars& f = box::kDouble;
-  auto place = [&](int row, int col, const std::string& text) {
-    app.screen().Locate(row, col);
-    app.screen().ShowCursor(false);
-    app.screen().Print(text);
-  };
-  place(1, 1, Line(f.top_left, f.horizontal, 78, f.top_right));
-  const std::string side(1, f.vertical);
-  for (int row = 2; row <= 24; ++row) {
-    place(row, 1, side);
-    place(row, 80, side);
-  }
-  place(21, 1, Line(box::kTeeLeft, f.horizontal, 78, box::kTeeRight));
-  place(25, 1, Line(f.bottom_left, f.horizontal, 78, f.bottom_right));
+  app.screen().ShowCursor(false);
+  PaintFrame(app, kWholeScreen, {.attr = app.screen().Attr(), .dividers = {21}});
 }
 
 int WaitKey(App& app) { return app.con.ReadKey().Last(); }

@@ -1,5 +1,5 @@
-// The drawing and key routines every full screen is built from. They write
-// through the screen's cursor in the current colours.
+// The drawing and key routines every full screen is built from. Their text
+// goes through the screen's cursor in the current colours.
 #pragma once
 
 #include <string_view>
@@ -15,7 +15,8 @@ inline constexpr Rect kWholeScreen{1, 1, 25, 80};
 enum class Dividers { kNone, kTitleAndStatus };
 
 // Double frame in the colour pair (or the given colours); with dividers also
-// divider lines on rows top + 2 and bottom - 2. The colours stay set.
+// divider lines on rows top + 2 and bottom - 2. The colours stay set; the
+// cursor does not move.
 void DrawFrame(App& app, Rect frame, Dividers dividers = Dividers::kNone);
 void DrawFrame(App& app, Rect frame, Colours colours, Dividers dividers);
 
@@ -50,7 +51,21 @@ void ClearBands(App& app, Bands bands);
 // Blanks the rectangle in the current colours, cursor hidden.
 void ClearBlock(App& app, Rect block);
 
-// The conduit selector's frame: whole screen, one divider on row 21.
+// The status band's row: where every screen names the keys it takes.
+inline constexpr int kStatusRow = 24;
+
+// The text centred on the status band in the colour pair, cursor hidden; the
+// pair stays set.
+void ShowStatus(App& app, std::string_view text);
+// The text on the status band from `col`, written as PrintAt writes it: in
+// the current colours, the cursor left after the text.
+void ShowStatusAt(App& app, int col, std::string_view text);
+// Blanks the status band in the colour pair, cursor hidden; the pair stays
+// set and the frame lines are untouched.
+void ClearStatus(App& app);
+
+// The conduit selector's frame: whole screen, one divider on row 21, in the
+// current colours; the cursor is hidden.
 void DrawSplitFrame(App& app);
 
 // Waits for one key press and returns the code of its last character: the

@@ -2,39 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/box_chars.h"
+#include "ui/frames.h"
 
 namespace tv {
 
 namespace {
 
-// The window kit's frame styles, indexed by WindowFrame.
-constexpr box::FrameChars kWindowFrames[5] = {box::kBlank, box::kSingle, box::kDouble, box::kDoubleSide,
-                                              box::kDoubleTop};
-
 constexpr int kGrowPauseMs = 12;
-
-// Fills the rectangle with blanks in attr and draws the frame on its outer cells.
-void PaintWindow(Screen& s, Rect area, int attr, WindowFrame frame) {
-  const box::FrameChars& f = kWindowFrames[static_cast<int>(frame)];
-  const auto a = static_cast<std::uint8_t>(attr);
-  for (int row = area.top; row <= area.bottom; ++row) {
-    for (int col = area.left; col <= area.right; ++col) {
-      char ch = ' ';
-      const bool edge_row = row == area.top || row == area.bottom;
-      const bool edge_col = col == area.left || col == area.right;
-      if (edge_row && edge_col) {
-        ch = row == area.top ? (col == area.left ? f.top_left : f.top_right)
-                             : (col == area.left ? f.bottom_left : f.bottom_right);
-      } else if (edge_row) {
-        ch = f.horizontal;
-      } else if (edge_col) {
-        ch = f.vertical;
-      }
-      s.Put(row, col, static_cast<std::uint8_t>(ch), a);
-    }
-  }
-}
 
 }  // namespace
 
@@ -44,7 +18,8 @@ void OpenWindow(App& app, const WindowOptions& options) {
   const Rect area{top, left, top + height - 1, left + width - 1};
   app.windows.push_back({area, options.attr, SaveRect(app, area)});
 
-  Screen& s = app.screen();
+  // Blanks in the window's attribute inside its frame.
+  const FrameOptions frame{.lines = FrameLines(options.frame), .attr = options.attr, .fill = true};
   if (options.effect == WindowEffect::kGrow && height > 2 && width > 2) {
     // Grow from the centre: one row at top and bottom and a few columns at
     // each side per step, until full size. A key typed ahead ends the effect
@@ -58,11 +33,11 @@ void OpenWindow(App& app, const WindowOptions& options) {
       grown.bottom = std::min(area.bottom, grown.bottom + 1);
       grown.left = std::max(area.left, grown.left - step_cols);
       grown.right = std::min(area.right, grown.right + step_cols);
-      PaintWindow(s, grown, options.attr, options.frame);
+      PaintFrame(app, grown, frame);
       app.con.Pause(kGrowPauseMs);
     }
   }
-  PaintWindow(s, area, options.attr, options.frame);
+  PaintFrame(app, area, frame);
 }
 
 void CloseWindow(App& app) {

@@ -1,6 +1,6 @@
 // The real program in a terminal: the main menu as painted, the bar moved by
 // arrow keys, keys without effect, a calculation through the voltage drop
-// calculator, and quitting with the tenth item.
+// calculator, and quitting with the last item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,14 +43,14 @@ class MainMenuE2e : public ::testing::Test {
   // Only `item` carries the bar.
   void ExpectBarOnlyOn(int item) {
     const auto cells = tmux.Cells();
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= kMainMenuItems; ++i) {
       EXPECT_EQ(cells.at(ItemRow(i) - 1).at(kBarColumn - 1).bg == kBarBackground, i == item) << "item " << i;
     }
   }
 
   void QuitFromItem1() {
     tmux.SendKeys({"Up"});
-    ASSERT_TRUE(BarOn(10)) << "Up from item 1 wraps to item 10";
+    ASSERT_TRUE(BarOn(kQuitItem)) << "Up from item 1 wraps to Quit, the last item";
     tmux.SendKeys({"Enter"});
   }
 
@@ -61,7 +61,7 @@ TEST_F(MainMenuE2e, PaintsTheMenuMovesTheBarAndQuitsWithStatusZero) {
   StartAtMainMenu();
   EXPECT_EQ(tmux.TextAt(2, 23, 34), "  TARNVELD ELECTRICAL CALCULATOR  ");
   EXPECT_EQ(tmux.TextAt(7, 32, 11), "MAIN MENU  ");
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= static_cast<int>(kItems.size()); ++i) {
     const std::string& item = kItems[static_cast<std::size_t>(i - 1)];
     EXPECT_EQ(tmux.TextAt(ItemRow(i), 17, static_cast<int>(item.size())), item);
   }

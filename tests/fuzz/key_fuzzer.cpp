@@ -17,9 +17,11 @@
 #include <string_view>
 #include <thread>
 
+#include "cost/price_records.h"
 #include "format/number_text.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "ui/app.h"
 
@@ -56,17 +58,21 @@ std::string ReadAll(const std::filesystem::path& path) {
   return bytes;
 }
 
+std::string UpperCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
 class PriceFileGuard {
  public:
   explicit PriceFileGuard(const std::filesystem::path& folder) {
-    const std::pair<const char*, std::size_t> kinds[] = {{"wire.dat", 29}, {"conduit.dat", 24}, {"fittings.dat", 34}};
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
       if (!entry.is_regular_file()) continue;
-      std::string lower = entry.path().filename().string();
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      for (const auto& [name, record] : kinds)
-        if (lower == name) files_.push_back({entry.path().string(), record, ReadAll(entry.path())});
+      const std::string upper = UpperCase(entry.path().filename().string());
+      for (const cost::PriceFileLayout* layout : cost::kPriceFiles)
+        if (upper == UpperCase(std::string(layout->file_name)))
+          files_.push_back({entry.path().string(), layout->record_length, ReadAll(entry.path())});
     }
   }
 
@@ -121,8 +127,10 @@ class KeyChooser {
     // The main menu: every item about as often, Quit seldom, so that the
     // first items do not take most of the run.
     if (MainMenuPainted(screen) && !screen.CursorVisible() && Roll() < 90) {
-      const int downs = Roll() < 3 ? 9 : std::uniform_int_distribution<int>(0, 8)(rng_);
-      for (int i = 0; i < downs; ++i) planned_.push_back(KeyPress::Extended(key::kDown));
+      // Quit is the last item.
+      const int item =
+          Roll() < 3 ? kMainMenuQuitItem : std::uniform_int_distribution<int>(1, kMainMenuQuitItem - 1)(rng_);
+      for (int i = 1; i < item; ++i) planned_.push_back(KeyPress::Extended(key::kDown));
       planned_.push_back(KeyPress::Char(key::kEnter));
       return Next(screen, false);
     }

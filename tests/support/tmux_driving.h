@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_menu.h"
 #include "support/tmux_session.h"
 
 namespace tv::e2e {
@@ -14,7 +15,7 @@ namespace tv::e2e {
 inline constexpr int kMenuFirstItemRow = 9;
 inline constexpr int kMenuBarColumn = 20;     // a cell inside the 47-column bar
 inline constexpr int kMenuBarBackground = 7;  // attribute 112: black on light grey
-inline constexpr int kQuitItem = 10;
+inline constexpr int kQuitItem = kMainMenuQuitItem;
 
 constexpr int MenuItemRow(int item) { return kMenuFirstItemRow + item - 1; }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "support/app_fixture.h"
 #include "ui/cells.h"
@@ -11,6 +12,8 @@ namespace tv {
 namespace {
 
 using testing::AppTest;
+
+constexpr int kFirstItemRow = 9;
 
 // Runs each test in an empty directory of its own, since the settings file
 // lives in the current directory.
@@ -32,7 +35,7 @@ class InScratchDirectory : public AppTest {
   void WriteSettings(const std::string& content) { std::ofstream(kSettingsFile, std::ios::binary) << content; }
   void QuitKeys() { keys().Extended(key::kUp).Enter(); }
   int BarRow() {
-    for (int row = 9; row <= 18; ++row)
+    for (int row = kFirstItemRow; row < kFirstItemRow + kMainMenuItems; ++row)
       if (AttrAt(row, 15) == kHighlightAttr) return row;
     return 0;
   }
@@ -103,7 +106,7 @@ TEST_F(MainMenuScreen, BarMovesWithWrapAroundAndRefusesOtherKeys) {
     for (const KeyPress& k : c.keys) h.keyboard().Push(k);
     EXPECT_FALSE(testing::RunsToReturn([&] { MainMenu(a); }));
     int bar = 0;
-    for (int row = 9; row <= 18; ++row)
+    for (int row = kFirstItemRow; row < kFirstItemRow + kMainMenuItems; ++row)
       if (h.screen().At(row, 15).attr == kHighlightAttr) bar = row;
     EXPECT_EQ(bar, c.bar_row);
     EXPECT_EQ(h.speaker().tones.size(), 3u * c.refusals);
@@ -132,6 +135,15 @@ TEST_F(MainMenuScreen, ReturningFromAnItemRepaintsTheMenuWithTheBarOnItemOne) {
       << "the setup menu's box is gone";
   EXPECT_EQ(Text(20, 40, 1), " ");
   EXPECT_TRUE(tones().empty());
+}
+
+// The menu ends the program on the item without a screen; the tests and the
+// key fuzzer count on that being the last.
+TEST(MainMenuTable, OnlyTheLastItemQuits) {
+  for (int item = 1; item <= kMainMenuItems; ++item) {
+    const MainMenuEntry& entry = kMainMenuEntries[item - 1];
+    EXPECT_EQ(entry.run == nullptr, item == kMainMenuQuitItem) << entry.label;
+  }
 }
 
 TEST_F(MainMenuScreen, SettingsFileColoursTheMenu) {

@@ -85,6 +85,36 @@ TEST_F(ScreenPrimitives, ClearBandsBlanksOnlyTheChosenBands) {
   }
 }
 
+// The screens rely on these differences: a centred status and a blanked band
+// take the pair and hide the cursor; a status at a column is printed as it
+// stands, in the colours set, and leaves the cursor after it.
+TEST_F(ScreenPrimitives, StatusBandCalls) {
+  app.pair = {14, 1};
+  DrawFrame(app, kWholeScreen, Dividers::kTitleAndStatus);
+
+  screen().SetColours(4, 2);
+  screen().ShowCursor(true);
+  ShowStatus(app, "xy");
+  EXPECT_EQ(Text(kStatusRow, 39, 2), "xy");
+  EXPECT_EQ(AttrAt(kStatusRow, 39), 0x1E);
+  EXPECT_EQ(screen().Attr(), 0x1E) << "the pair stays set";
+  EXPECT_FALSE(screen().CursorVisible());
+
+  screen().SetColours(4, 2);
+  screen().ShowCursor(true);
+  ShowStatusAt(app, 70, "abc");
+  EXPECT_EQ(Text(kStatusRow, 70, 3), "abc");
+  EXPECT_EQ(AttrAt(kStatusRow, 70), 0x24);
+  EXPECT_EQ(screen().Col(), 73);
+  EXPECT_TRUE(screen().CursorVisible());
+
+  ClearStatus(app);
+  EXPECT_EQ(Text(kStatusRow, 1, 80), "║" + std::string(78, ' ') + "║");
+  EXPECT_EQ(AttrAt(kStatusRow, 70), 0x1E);
+  EXPECT_EQ(screen().Attr(), 0x1E);
+  EXPECT_FALSE(screen().CursorVisible());
+}
+
 TEST_F(ScreenPrimitives, ClearBlockUsesTheCurrentColours) {
   PrintAt(app, {5, 1}, std::string(80, 'x'));
   screen().SetColours(0, 3);

@@ -51,7 +51,7 @@ bool RunCalculation(App& app) {
   }
   if (!HasConductors(request.quantities)) {
     RefusalBeep(app);
-    CenterText(app, 24, app.pair, "Press ESC For Menu         ENTER For Another Calculation");
+    ShowStatus(app, "Press ESC For Menu         ENTER For Another Calculation");
     app.UsePair();
     return false;
   }
@@ -76,7 +76,7 @@ bool RunCalculation(App& app) {
               fill.grounding);
   PrintAt(app, {20, kResultCol}, std::string(67, '-'));
   PrintVolume(app, 21, "Minimum Cubic Inch Capacity of Device Box To Be Used ...... :", fill.total);
-  CenterText(app, 24, app.pair,
+  ShowStatus(app,
              "ESC for menu     ENTER for another calculation     SPACE-BAR to view boxes");
   app.UsePair();
   return true;

@@ -24,7 +24,7 @@ constexpr int kTableFirstRow = 9;  // row 8 stays empty under the heading
 
 int RunBoxMenu(App& app) {
   PaintFullScreen(app, "BOX CALCULATIONS");
-  CenterText(app, 24, app.pair, "Press ARROW keys To Move Selection Bar          ENTER To Select");
+  ShowStatus(app, "Press ARROW keys To Move Selection Bar          ENTER To Select");
   app.UsePair();
   return LightBarMenu(app, {.at = {10, 21}, .frame = MenuFrame::kDouble, .title = "Selections:"},
                       kBoxMenuItems);
@@ -42,7 +42,7 @@ void ShowDeviceBoxTable(App& app) {
   for (int i = 0; i < kBoxTableLines; ++i) {
     PrintAt(app, {kTableFirstRow + i, kTableCol}, DeviceBoxTable[std::size_t(i)]);
   }
-  CenterText(app, 24, app.pair, "Press any key to return");
+  ShowStatus(app, "Press any key to return");
   app.UsePair();
   app.screen().ShowCursor(false);
   app.con.ReadKey();  // any key, ordinary or extended, only ends the wait

@@ -44,17 +44,17 @@ NextStep RunStraightPull(App& app) {
   app.screen().ShowCursor(false);
   PrintAt(app, {kStraightResultRow, 25},
           "Minimum Box Length = " + std::string(StraightPullLength(largest)) + " inches.");
-  BlankRow(app, 24);
-  CenterText(app, 24, app.pair, kMenuOrAnother);
+  ClearStatus(app);
+  ShowStatus(app, kMenuOrAnother);
   app.UsePair();
   const NextStep next = WaitEndOfCalculation(app);
-  if (next == NextStep::kAnotherCalculation) BlankRow(app, 24);
+  if (next == NextStep::kAnotherCalculation) ClearStatus(app);
   return next;
 }
 
 NextStep RunAnglePull(App& app) {
   ClearBlock(app, kAngleArea);
-  ClearBands(app, kStatusBand);
+  ClearStatus(app);
   DrawFrame(app, kQuantityFrame);
   PrintAt(app, {6, kAngleLabelCol}, "Conduit Size:   Qty:");
   PrintAt(app, {7, kAngleLabelCol}, "--------------------");
@@ -76,7 +76,7 @@ NextStep RunAnglePull(App& app) {
   } else {
     RefusalBeep(app);
   }
-  CenterText(app, 24, app.pair, kMenuOrAnother);
+  ShowStatus(app, kMenuOrAnother);
   app.UsePair();
   return WaitEndOfCalculation(app);
 }
@@ -85,7 +85,7 @@ NextStep RunAnglePull(App& app) {
 
 void PullBoxCalculations(App& app) {
   PaintFullScreen(app, "JUNCTION, PULL BOX CALCULATIONS");
-  CenterText(app, 24, app.pair, "Press ARROW keys To Move Selection Bar          ENTER To Select");
+  ShowStatus(app, "Press ARROW keys To Move Selection Bar          ENTER To Select");
   app.UsePair();
   const int type = LightBarMenu(
       app, {.at = {10, 26}, .frame = MenuFrame::kDouble, .title = "   Select Pull Type  "}, kPullTypes);

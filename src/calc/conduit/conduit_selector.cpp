@@ -36,10 +36,10 @@ void PaintCalculationFrame(App& app) {
 
 void RunPager(App& app) {
   app.con.speaker().Tone(kTone, kPromptTicks);
-  PrintAt(app, {24, 20}, "Press any key to view remaining lines. ");
+  ShowStatusAt(app, 20, "Press any key to view remaining lines. ");
   WaitKey(app);
   ClearBlock(app, {6, 2, 16, 79});
-  ClearBlock(app, {24, 2, 24, 79});
+  ClearStatus(app);
 }
 
 void ShowList(App& app, const ConduitCalculation& calc) {
@@ -62,13 +62,13 @@ void ShowList(App& app, const ConduitCalculation& calc) {
 void ShowNoInput(App& app) {
   app.con.speaker().Tone(kTone, kPromptTicks);
   PrintAt(app, {18, 32}, "NO INPUT DETECTED");
-  PrintAt(app, {24, 28}, "Press Any Key To Continue");
+  ShowStatusAt(app, 28, "Press Any Key To Continue");
   WaitKey(app);
 }
 
 void ShowTooLarge(App& app) {
   PrintAt(app, {20, 14}, "Total Conductor Area Is Too Large For 1 Conduit");
-  PrintAt(app, {24, 9}, "Press ESC For Main Menu           ENTER For Another Calculation");
+  ShowStatusAt(app, 9, "Press ESC For Main Menu           ENTER For Another Calculation");
 }
 
 void ShowConduit(App& app, float area, const conduit::ConduitChoice& conduit) {
@@ -81,7 +81,7 @@ void ShowConduit(App& app, float area, const conduit::ConduitChoice& conduit) {
   PrintAt(app, {19, 10},
           "Percent Conduit Fill For This Calculation  = " + FormatMask("##.##", {static_cast<double>(fill)}) + " %");
   PrintAt(app, {21, 22}, "REQUIRED TRADE SIZE CONDUIT = " + size);
-  PrintAt(app, {24, 9}, "Press ESC For Main Menu           ENTER For Another Calculation ");
+  ShowStatusAt(app, 9, "Press ESC For Main Menu           ENTER For Another Calculation ");
 }
 
 // True for another calculation, false when the user leaves the selector.

@@ -52,7 +52,7 @@ void PaintEntryScreen(App& app) {
   PrintAt(app, {22, 4},
           Chr(24) + " " + Chr(25) + " " + Chr(26) + " " + Chr(27) +
               "  To Move            ESC To Abort            ENTER To Record Entry");
-  PrintAt(app, {24, 29}, "CTRL-END To Calculate");
+  ShowStatusAt(app, 29, "CTRL-END To Calculate");
 }
 
 // The cursor's cell, the highlights around it and the count of characters

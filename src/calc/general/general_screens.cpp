@@ -38,12 +38,12 @@ void PaintScreen(App& app, std::string_view title) {
   CenterText(app, 2, app.TitleColours(), title);
   app.UsePair();
   ClearBands(app, kBodyBand);
-  BlankRow(app, 24);
+  ClearStatus(app);
 }
 
 int RunMenu(App& app) {
   PaintScreen(app, "GENERAL CALCULATIONS");
-  CenterText(app, 24, app.pair, "Press ARROW keys To Move Selection Bar          ENTER To Select");
+  ShowStatus(app, "Press ARROW keys To Move Selection Bar          ENTER To Select");
   app.UsePair();
   return LightBarMenu(app, {.at = {9, 24}, .frame = MenuFrame::kDouble, .title = "General Calculation Menu"},
                       kMenuItems);
@@ -64,7 +64,7 @@ NextStep RunCostToOperate(App& app) {
     PrintAt(app, {18, 23}, "At" + FormatMask("$$#.##", {double(request.price)}) +
                                " /kwh Will Be  ..." + FormatMask("$$####.##", {double(cost->cost)}));
   }
-  CenterText(app, 24, app.pair, kMenuOrAnother);
+  ShowStatus(app, kMenuOrAnother);
   app.UsePair();
   return WaitEndOfCalculation(app);
 }
@@ -99,7 +99,7 @@ NextStep RunOhmsLaw(App& app) {
   for (const auto& [row, value] : shown) {
     PrintAt(app, {row, kOhmsValueCol}, FormatMask(kOhmsMask, {double(value)}));
   }
-  CenterText(app, 24, app.pair, kMenuOrAnother);
+  ShowStatus(app, kMenuOrAnother);
   app.UsePair();
   return WaitEndOfCalculation(app);
 }

@@ -134,7 +134,7 @@ void ZonalCavityLighting(App& app) {
     const lighting::FixtureData fixture =
         lighting::SelectFixture(app, results.ratios.room, results.ce, room.wall_refl);
     ShowCount(app, room, fixture);
-    CenterText(app, 24, app.pair, "Press ESC for Main Menu          ENTER For Another Calculation");
+    ShowStatus(app, "Press ESC for Main Menu          ENTER For Another Calculation");
     if (WaitEndOfCalculation(app) != NextStep::kAnotherCalculation) break;
     lighting::ClearFixtureBox(app);
   }

@@ -28,7 +28,6 @@ constexpr std::string_view kMarkStatus =
     "ARROW keys to Move     SPACE-BAR to Mark/Unmark     ENTER to Proceed";
 constexpr std::string_view kScrollStatus = "Press ARROW keys To Scroll          ENTER To Select";
 constexpr std::string_view kEscStatus = "Press ESC for Menu ";
-constexpr int kStatusRow = 24;
 
 constexpr int kLeaveItem = 4;
 
@@ -45,7 +44,7 @@ Functions ChooseFunctions(App& app) {
   CenterText(app, 2, app.TitleColours(), kTitle);
   app.UsePair();
   CenterText(app, 18, app.pair, kMarkHint);
-  CenterText(app, kStatusRow, app.pair, kMarkStatus);
+  ShowStatus(app, kMarkStatus);
   const PickResult picked = PickList(
       app, {.at = {9, 22}, .frame = MenuFrame::kDouble, .rows = 4, .width = 30, .marking = true},
       motor::kFunctionTexts);
@@ -54,16 +53,6 @@ Functions ChooseFunctions(App& app) {
           .device = picked.marks[1],
           .overload = picked.marks[2],
           .leave = picked.choice == kLeaveItem || picked.marks[3]};
-}
-
-void ShowStatus(App& app, std::string_view text) {
-  CenterText(app, kStatusRow, app.pair, text);
-  app.UsePair();
-}
-
-void ClearStatus(App& app) {
-  app.UsePair();
-  ClearBands(app, kStatusBand);
 }
 
 // Writes with the cursor hidden, in the colour pair.

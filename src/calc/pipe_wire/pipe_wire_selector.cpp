@@ -3,6 +3,7 @@
 #include "calc/pipe_wire/pipe_wire_selector.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ constexpr CircuitText kCircuits[4] = {
      "Single Phase 3 Wire Cct. (2 phase and neutral from a 4 wire wye system)"},
 };
 
+// The circuit is typed into a one-character field: of the answers its check
+// takes (above 0, at most the count) only the whole numbers 1 up are left,
+// so the answer numbers a line of kCircuits. A wider field would let ".5"
+// through, and that is circuit 0.
+constexpr Field kCircuitField{{15, 23}, "Enter Number Of Circuit Selection :", 1};
+constexpr int kCircuitCount = static_cast<int>(std::size(kCircuits));
+static_assert(kCircuitField.width == 1 && kCircuitCount <= 9, "one digit numbers every circuit, and only whole ones");
+
 constexpr std::string_view kOutOfRange = "Required conductor size is out of program range.";
 constexpr std::string_view kStatusOutOfRange =
     "ESC for Main Menu              ENTER for Another Calculation";
@@ -51,9 +60,9 @@ WireRequest AskRequest(App& app) {
                        [](float l) { return l > 0; });
 
   app.UsePair();
-  for (int i = 0; i < 4; ++i) PrintAt(app, {10 + i, 4}, kCircuits[i].line);
-  r.circuit = static_cast<int>(AskNumberUntil(app, {{15, 23}, "Enter Number Of Circuit Selection :", 1},
-                                         [](float c) { return c > 0 && c <= 4; }));
+  for (int i = 0; i < kCircuitCount; ++i) PrintAt(app, {10 + i, 4}, kCircuits[i].line);
+  r.circuit = static_cast<int>(AskNumberUntil(app, kCircuitField,
+                                         [](float c) { return c > 0 && c <= kCircuitCount; }));
   const std::string_view heading = kCircuits[r.circuit - 1].heading;
   app.UsePair();
   if (r.circuit == 4) PrintAt(app, {9, 6}, heading);
@@ -104,12 +113,12 @@ void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
   app.UsePair();
   if (s.OutOfRange()) {
     PrintAt(app, {21, 16}, kOutOfRange);
-    PrintAt(app, {24, 12}, kStatusOutOfRange);
+    ShowStatusAt(app, 12, kStatusOutOfRange);
     return;
   }
   if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, "THW", app.code));
   if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, "THHN", app.code));
-  PrintAt(app, {24, 3}, kStatus);
+  ShowStatusAt(app, 3, kStatus);
 }
 
 WireSelection Selection(const WireRequest& r, const WireSizing& s) {

@@ -61,7 +61,7 @@ Quantities AskQuantities(App& app, std::string_view type) {
 void ShowBill(App& app, const WireSelection& selection, std::string_view type, const Quantities& q) {
   app.UsePair();
   ClearBands(app, kBodyBand);
-  PrintAt(app, {24, 2}, std::string(74, ' '));
+  ClearStatus(app);
   PrintAt(app, {5, 4}, kBillHeading);
   PrintAt(app, {6, 4}, std::string(74, '-'));
   int row = 7;
@@ -80,7 +80,8 @@ void ShowBill(App& app, const WireSelection& selection, std::string_view type, c
 }  // namespace
 
 bool CheckPriceFiles(App& app) {
-  constexpr MissingLine kLines[] = {{"WIRE.DAT", 10}, {"FITTINGS.DAT", 11}, {"CONDUIT.DAT", 12}};
+  constexpr MissingLine kLines[] = {
+      {cost::kWireFile.file_name, 10}, {cost::kFittingsFile.file_name, 11}, {cost::kConduitFile.file_name, 12}};
   const auto missing = cost::MissingPriceFiles();
   if (missing.empty()) return true;
   app.UsePair();
@@ -102,13 +103,13 @@ NextStep CostComparator(App& app, const WireSelection& selection) {
 
   const std::string_view type = AskType(app);
   const Quantities quantities = AskQuantities(app, type);
-  CenterText(app, 24, app.pair, kStatusAsked);
+  ShowStatus(app, kStatusAsked);
   if (WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) != NextStep::kAnotherCalculation) {
     return NextStep::kMainMenu;
   }
 
   ShowBill(app, selection, type, quantities);
-  CenterText(app, 24, app.pair, kStatusBill);
+  ShowStatus(app, kStatusBill);
   return WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) == NextStep::kAnotherCalculation
              ? NextStep::kAnotherCalculation
              : NextStep::kMainMenu;

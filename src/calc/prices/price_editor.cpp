@@ -57,11 +57,11 @@ int ChooseFile(App& app) {
   app.screen().SetColours(app.TitleColours().fg, app.TitleColours().bg);
   PrintAt(app, {2, 26}, kTitle);
   app.UsePair();
-  CenterText(app, 24, app.pair, kStatus);
+  ShowStatus(app, kStatus);
   const int item =
       LightBarMenu(app, {.at = {8, 25}, .frame = MenuFrame::kDouble, .title = "Select File To Modify"}, kFileItems);
   app.UsePair();
-  PrintAt(app, {24, 2}, std::string(78, ' '));
+  ClearStatus(app);
   for (int row = 8; row <= 15; ++row) PrintAt(app, {row, 25}, std::string(30, ' '));
   DrawFrame(app, {17, 20, 19, kFrameRight});
   return item;

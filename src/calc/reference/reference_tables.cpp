@@ -35,7 +35,7 @@ void WritePieces(App& app, std::span<const Piece> pieces) {
 void ShowSinglePage(App& app, const reference::SinglePageTable& table) {
   PaintFullScreen(app, table.title);
   WritePieces(app, table.pieces);
-  CenterText(app, 24, app.pair, reference::kSinglePageStatus);
+  ShowStatus(app, reference::kSinglePageStatus);
   WaitKey(app);  // any key at all leads back to the menu
 }
 
@@ -44,14 +44,14 @@ void ShowSinglePage(App& app, const reference::SinglePageTable& table) {
 void TurnKilowattPage(App& app, std::span<const Piece> page) {
   ClearBlock(app, kKilowattFigures);
   WritePieces(app, page);
-  CenterText(app, 24, app.pair, reference::kKilowattStatus);
+  ShowStatus(app, reference::kKilowattStatus);
   app.UsePair();
 }
 
 void ShowKilowattTable(App& app) {
   PaintFullScreen(app, reference::kKilowattTitle);
   WritePieces(app, reference::kKilowattPage1Pieces);
-  CenterText(app, 24, app.pair, reference::kKilowattStatus);
+  ShowStatus(app, reference::kKilowattStatus);
   bool first_page = true;
   for (;;) {
     const int code = WaitKey(app);
@@ -68,7 +68,7 @@ void ShowKilowattTable(App& app) {
 void ReferenceTables(App& app) {
   for (;;) {
     PaintFullScreen(app, reference::kMenuTitle);
-    CenterText(app, 24, app.pair, reference::kMenuStatus);
+    ShowStatus(app, reference::kMenuStatus);
     app.UsePair();
     const int item = LightBarMenu(
         app, {.at = {9, 19}, .frame = MenuFrame::kDouble, .title = reference::kMenuHeading},

@@ -120,7 +120,7 @@ void RunCalculation(App& app) {
   PrintResult(app, 18, "Percent Drop  :", result.percent, "Percent");
 
   app.screen().ShowCursor(false);
-  PrintAt(app, {24, 10}, "Press ESC For Main Menu          ENTER For Another Calculation");
+  ShowStatusAt(app, 10, "Press ESC For Main Menu          ENTER For Another Calculation");
 }
 
 }  // namespace
