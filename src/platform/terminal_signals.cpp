@@ -39,7 +39,11 @@ namespace {
 // has them, are added at run time (SIGRTMIN is not a constant).
 constexpr int kEndingSignals[] = {
     SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM,
-    SIGPROF, SIGXCPU,   SIGXFSZ, SIGSYS,  SIGTRAP, SIGIO,
+    SIGPROF, SIGXCPU,   SIGXFSZ, SIGSYS,  SIGTRAP,
+// SIGIO ends a program on Linux only; macOS and the BSDs discard it.
+#if defined(__linux__)
+    SIGIO,
+#endif
 #ifdef SIGPWR
     SIGPWR,
 #endif
