@@ -51,8 +51,6 @@ class TerminalWriter {
   // The terminal may show anything (after a clear, or after curses wrote):
   // every cell is drawn again, attributes and cursor are set anew.
   void Forget();
-  // The pen and cursor alone are unknown; the cells are still as drawn.
-  void ForgetPenAndCursor();
 
   // Appends the bytes for the rows of `screen` marked as changed, of the
   // first `rows` rows on a terminal `width` columns wide.
@@ -81,6 +79,8 @@ class TerminalWriter {
     bool known = false;
   };
 
+  // The pen and cursor alone are unknown; the cells are still as drawn.
+  void ForgetPenAndCursor();
   void WriteRow(const Screen& screen, int row, int cols, int width, std::string& out);
   void SetPen(const CellStyle& style, bool line_drawing, std::string& out);
   void WriteNormalAttributes(std::string& out);

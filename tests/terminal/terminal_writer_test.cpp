@@ -131,10 +131,9 @@ TEST(TerminalWriter, BoxesOutsideUnicodeComeFromTheLineDrawingSet) {
     std::string expected;
   };
   const Case cases[] = {
-      // sgr switches the set itself; rmacs switches back for the letter.
-      {"xterm-256color", nullptr, "\033[3;5H\033(0\033[0m\033[37m\033[40mlqk\033(BX"},
-      {"linux", nullptr, "\033[3;5H\033[0;10m\016\033[37m\033[40mlqk\017X"},
-      {"xterm-256color", without_corner, "\033[3;5H\033(0\033[0m\033[37m\033[40mlq\033(B+X"},
+      {"xterm-256color", nullptr, "\033[3;1H\033(B\033[0m\033[37m\033[40m    \033(0lqk\033(BX\033[K"},
+      {"linux", nullptr, "\033[3;1H\033[0;10m\017\033[37m\033[40m    \016lqk\017X\033[K"},
+      {"xterm-256color", without_corner, "\033[3;1H\033(B\033[0m\033[37m\033[40m    \033(0lq\033(B+X\033[K"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
@@ -144,12 +143,6 @@ TEST(TerminalWriter, BoxesOutsideUnicodeComeFromTheLineDrawingSet) {
     Screen screen = CleanScreen();
     screen.Locate(3, 5);
     screen.Print("\xc9\xcd\xbbX");
-    // The row is already on the terminal but for these four cells.
-    Screen before = CleanScreen();
-    before.MarkAllDirty();
-    std::string ignored;
-    writer.WriteChangedRows(before, 25, 80, ignored);
-    writer.ForgetPenAndCursor();
     std::string out;
     writer.WriteChangedRows(screen, 25, 80, out);
     EXPECT_EQ(Visible(out), Visible(c.expected));
