@@ -296,7 +296,7 @@ void TerminalWriter::WriteLines(const Screen& screen, int rows, std::string& out
         SetPen(styles_[cell.attr], g.line_drawing, out);
         out.append(g.bytes, g.length);
       } else {
-        // Nothing but the characters: line drawing needs the attributes.
+        // Nothing but the characters, so no switch to the line-drawing set.
         if (g.line_drawing) {
           out += Cp437ToAscii(cell.ch);
         } else {
