@@ -1,6 +1,5 @@
 #include "cost/price_csv.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,19 +16,9 @@ namespace {
 bool HoldableCode(std::uint8_t code) { return code >= 32 && code != 127; }
 
 std::optional<std::uint8_t> Cp437Code(char32_t cp) {
-  static const auto table = [] {
-    std::array<std::pair<char32_t, std::uint8_t>, 256> pairs{};
-    std::size_t n = 0;
-    for (int code = 128; code < 256; ++code) {
-      pairs[n++] = {Cp437ToUnicode(static_cast<std::uint8_t>(code)), static_cast<std::uint8_t>(code)};
-    }
-    return std::make_pair(pairs, n);
-  }();
-  if (cp >= 32 && cp < 127) return static_cast<std::uint8_t>(cp);
-  for (std::size_t i = 0; i < table.second; ++i) {
-    if (table.first[i].first == cp) return table.first[i].second;
-  }
-  return std::nullopt;
+  const auto code = UnicodeToCp437(cp);
+  if (code && !HoldableCode(*code)) return std::nullopt;
+  return code;
 }
 
 // The next code point of UTF-8 text, or nullopt when the bytes at `i` are not

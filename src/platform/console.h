@@ -9,6 +9,9 @@
 
 namespace tv {
 
+// Where Ctrl-P adds the screen, in the current directory.
+inline constexpr const char* kScreensFile = "tarnveld-screens.txt";
+
 class Console {
  public:
   Console(Display& display, Keyboard& keyboard, Speaker& speaker)
@@ -19,15 +22,25 @@ class Console {
   Speaker& speaker() { return speaker_; }
 
   // Shows the screen as it stands, then blocks until a key press is there.
+  // Ctrl-P is answered here, for every screen alike, and the wait goes on:
+  // the screen is added to the screens file and stays as it is.
   KeyPress ReadKey() {
-    display_.Present(screen_);
-    return keyboard_.Read();
+    for (;;) {
+      display_.Present(screen_);
+      const KeyPress key = keyboard_.Read();
+      if (key != KeyPress::Char(key::kCtrlP)) return key;
+      SaveScreen();
+    }
   }
   void Pause(int milliseconds) { display_.Pause(screen_, milliseconds); }
   // True when the user has typed ahead: a key press is there to be read.
   bool KeyWaiting() { return keyboard_.KeyWaiting(); }
 
  private:
+  // A short high tone when the screen was added, the bell when it could not
+  // be (the file left as it was).
+  void SaveScreen();
+
   Screen screen_;
   Display& display_;
   Keyboard& keyboard_;

@@ -1,6 +1,8 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tv {
 namespace {
@@ -60,7 +62,22 @@ constexpr std::array<char, 256> kAscii = {
     '?', '?', '?', '?', '?', '?', '?', '?', 'o', '?', '?', '?', '?', '?', '?', '?',
 };
 
+// Codes 128-255 by the code point they show, for a binary search.
+constexpr std::array<std::pair<char32_t, std::uint8_t>, 128> kByCodePoint = [] {
+  std::array<std::pair<char32_t, std::uint8_t>, 128> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kUnicode[128 + i], static_cast<std::uint8_t>(128 + i)};
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}();
+
 }  // namespace
+
+std::optional<std::uint8_t> UnicodeToCp437(char32_t cp) {
+  if (cp < 128) return static_cast<std::uint8_t>(cp);
+  const auto at = std::lower_bound(kByCodePoint.begin(), kByCodePoint.end(), std::pair<char32_t, std::uint8_t>{cp, 0});
+  if (at == kByCodePoint.end() || at->first != cp) return std::nullopt;
+  return at->second;
+}
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kUnicode[code]; }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tv {
@@ -10,6 +11,12 @@ namespace tv {
 // The Unicode code point shown for a CP437 code. Code 0 shows as a blank;
 // codes 1-31 and 127 are the IBM PC glyphs (so 24, 25 and 18 are arrows).
 char32_t Cp437ToUnicode(std::uint8_t code);
+
+// The CP437 code for a character typed or read as Unicode: an ASCII
+// character is its own code, any other the code 128-255 shown as it. The
+// glyphs of the control codes (☺, ♥, ⌂) have none, as the codes stand for
+// control characters there. Nullopt for a character code page 437 lacks.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
 
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t cp);

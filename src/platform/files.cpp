@@ -198,4 +198,46 @@ std::optional<std::string> ReadRegularFileStart(const std::string& name, std::si
   return bytes;
 }
 
+WriteResult AppendToFile(const std::string& name, std::string_view content) {
+  if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);
+  const std::string path = ResolveFileName(name).value_or(name);
+  // Without waiting: a FIFO of that name would otherwise hold the program
+  // up until something read it.
+  const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  bool created = false;
+  int fd = open(path.c_str(), flags);
+  if (fd < 0 && errno == ENOENT) {
+    fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    created = fd >= 0;
+  }
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EISDIR || error == ENXIO) return Failure(error, WriteResult::Refusal::kNotRegular);
+    if (error == EACCES || error == EPERM || error == EROFS) return Failure(error, WriteResult::Refusal::kNotWritable);
+    return Failure(error);
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return WriteResult{"Not a regular file", WriteResult::Refusal::kNotRegular};
+  }
+  // One write, so the entry is never split by another program's append; a
+  // short one (the disk filled up) is taken back.
+  ssize_t n = 0;
+  do {
+    n = write(fd, content.data(), content.size());
+  } while (n < 0 && errno == EINTR);
+  int error = n < 0 ? errno : static_cast<std::size_t>(n) < content.size() ? ENOSPC : 0;
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error != 0) {
+    [[maybe_unused]] const int truncated = ftruncate(fd, info.st_size);
+    close(fd);
+    if (created) unlink(path.c_str());
+    return Failure(error);
+  }
+  close(fd);  // the content is on the disk already
+  if (created) SyncFolder(FolderOf(path));
+  return WriteResult{};
+}
+
 }  // namespace tv

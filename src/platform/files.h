@@ -70,4 +70,11 @@ void DiscardReplacement(const StagedReplacement& staged);
 // file or it cannot be read.
 std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit);
 
+// Adds `content` at the end of the regular file `name` (any case) in the
+// current directory, creating it when absent, in one write, synced. A
+// failure leaves the file as it was (a file it created is removed again);
+// anything but a regular file at the name (a directory, a device, a FIFO)
+// is left alone and refused.
+WriteResult AppendToFile(const std::string& name, std::string_view content);
+
 }  // namespace tv

@@ -11,6 +11,8 @@ inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kSpace = 32;
+// Saves the screen as text wherever a key is awaited; no screen sees it.
+inline constexpr std::uint8_t kCtrlP = 16;
 // Scan codes of the extended keys.
 inline constexpr std::uint8_t kHome = 71;
 inline constexpr std::uint8_t kUp = 72;

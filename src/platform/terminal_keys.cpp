@@ -139,12 +139,9 @@ KeyPress TranslateChar(int value) {
     default:
       break;
   }
-  if (value >= 0 && value < 128) return KeyPress::Char(static_cast<std::uint8_t>(value));
   // A typed character outside ASCII counts when code page 437 has it.
-  for (int code = 128; code < 256; ++code) {
-    if (Cp437ToUnicode(static_cast<std::uint8_t>(code)) == static_cast<char32_t>(value)) {
-      return KeyPress::Char(static_cast<std::uint8_t>(code));
-    }
+  if (value >= 0) {
+    if (const auto code = UnicodeToCp437(static_cast<char32_t>(value))) return KeyPress::Char(*code);
   }
   return KeyPress::Extended(key::kUnknown);
 }

@@ -17,9 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/screen.h"
-#include "platform/terminal_cells.h"
 #include "platform/terminal_painter.h"
 #include "platform/terminal_size.h"
 #include "platform/terminal_type.h"
@@ -34,13 +32,6 @@ std::string Capability(const char* name) {
   const char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
   return s;
-}
-
-std::string WithColour(const char* name, int colour) {
-  const std::string cap = Capability(name);
-  if (cap.empty()) return {};
-  const char* s = tiparm(cap.c_str(), colour);
-  return s != nullptr ? s : "";
 }
 
 void WriteAll(const std::string& bytes) {
@@ -142,41 +133,14 @@ void TerminalSession::Finish(const Screen& screen) {
   if (!active_) return;
   const bool alternate_screen = !Capability("rmcup").empty();
   const int rows = too_small_ ? 0 : RowsShown(LINES);
-  const int colours = has_colors() ? COLORS : 0;
   Restore();
   if (!alternate_screen) {
     // The screen is still there; only step below it.
     WriteAll("\n");
     return;
   }
-  const std::string reset = Capability("sgr0");
-  const std::string bold = Capability("bold");
-  const std::string blink = Capability("blink");
-  const std::string reverse = Capability("rev");
   std::string out;
-  for (int r = 1; r <= rows; ++r) {
-    int last_attr = -1;
-    for (int c = 1; c <= Screen::kCols; ++c) {
-      const Cell cell = screen.At(r, c);
-      if (cell.attr != last_attr) {
-        last_attr = cell.attr;
-        const CellStyle style = StyleFor(cell.attr, colours >= 8 ? colours : 0);
-        out += reset;
-        if (style.bold) out += bold;
-        if (style.blink) out += blink;
-        if (style.reverse) out += reverse;
-        if (style.fg >= 0) out += WithColour("setaf", style.fg);
-        if (style.bg >= 0) out += WithColour("setab", style.bg);
-      }
-      if (unicode_) {
-        AppendUtf8(out, Cp437ToUnicode(cell.ch));
-      } else {
-        out += Cp437ToAscii(cell.ch);
-      }
-    }
-    out += reset;
-    out += '\n';
-  }
+  painter_->WriteLines(screen, rows, out);
   WriteAll(out);
 }
 

@@ -35,11 +35,15 @@
 namespace tv {
 namespace {
 
-// Ending signals with a fixed number; the real-time ones are added at run
-// time (SIGRTMIN is not a constant).
+// Ending signals with a fixed number; the real-time ones, where the system
+// has them, are added at run time (SIGRTMIN is not a constant).
 constexpr int kEndingSignals[] = {
     SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM,
-    SIGPROF, SIGXCPU,   SIGXFSZ, SIGSYS,  SIGTRAP, SIGIO,
+    SIGPROF, SIGXCPU,   SIGXFSZ, SIGSYS,  SIGTRAP,
+// SIGIO ends a program on Linux only; macOS and the BSDs discard it.
+#if defined(__linux__)
+    SIGIO,
+#endif
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -51,10 +55,20 @@ constexpr int kJobControl[] = {SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int kTerminalStops[] = {SIGTTIN, SIGTTOU};
 constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
+// The highest signal number: the real-time signals end the range where there
+// are any (not on macOS or OpenBSD).
+#if defined(SIGRTMAX)
+const int kLastSignal = SIGRTMAX;
+#elif defined(NSIG)
+constexpr int kLastSignal = NSIG - 1;
+#else
+constexpr int kLastSignal = 31;
+#endif
+
 // A signal handler can reach nothing but static storage, so the pipe's write
 // end and the crash restore live here, written only while no handler that
 // reads them is installed.
-volatile int signal_write_fd = -1;
+volatile sig_atomic_t signal_write_fd = -1;
 
 struct CrashRestore {
   char bytes[512];
@@ -80,8 +94,9 @@ void GiveTerminalBack() {
 void OnSignal(int sig) {
   const int saved = errno;
   const unsigned char byte = static_cast<unsigned char>(sig);
-  if (signal_write_fd >= 0) {
-    [[maybe_unused]] ssize_t n = write(signal_write_fd, &byte, 1);
+  const int fd = signal_write_fd;
+  if (fd >= 0) {
+    [[maybe_unused]] ssize_t n = write(fd, &byte, 1);
   }
   errno = saved;
 }
@@ -156,6 +171,27 @@ void OnCrash(int sig, siginfo_t* info, void* context) {
 void OnSanitizerDeath() { GiveTerminalBack(); }
 #endif
 
+// Neither end blocks (a handler must never wait on a full pipe), and neither
+// is inherited by a program started from here. pipe2 does both at once where
+// the system has it; macOS has not.
+bool OpenNonBlockingPipe(int fds[2]) {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__) || \
+    defined(__DragonFly__)
+  return pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0;
+#else
+  if (pipe(fds) != 0) return false;
+  for (int i = 0; i < 2; ++i) {
+    if (fcntl(fds[i], F_SETFL, fcntl(fds[i], F_GETFL) | O_NONBLOCK) != 0 ||
+        fcntl(fds[i], F_SETFD, fcntl(fds[i], F_GETFD) | FD_CLOEXEC) != 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return false;
+    }
+  }
+  return true;
+#endif
+}
+
 bool IsIgnored(int sig) {
   struct sigaction current {};
   return sigaction(sig, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
@@ -166,12 +202,16 @@ bool IsIgnored(int sig) {
 
 bool IsEndingSignal(int sig) {
   if (std::find(std::begin(kEndingSignals), std::end(kEndingSignals), sig) != std::end(kEndingSignals)) return true;
+#if defined(SIGRTMIN)
   return sig >= SIGRTMIN && sig <= SIGRTMAX;
+#else
+  return false;
+#endif
 }
 
 SignalPipe::SignalPipe() {
   int fds[2];
-  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
+  if (OpenNonBlockingPipe(fds)) {
     read_fd_ = fds[0];
     write_fd_ = fds[1];
   }
@@ -181,7 +221,7 @@ SignalPipe::SignalPipe() {
     Catch(sig, handler, &saved.action);
     previous_.push_back(saved);
   };
-  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+  for (int sig = 1; sig <= kLastSignal; ++sig) {
     if (IsEndingSignal(sig) && !IsIgnored(sig)) catch_saving(sig, OnSignal);
   }
   for (int sig : kJobControl) {

@@ -14,7 +14,7 @@ namespace tv {
 
 namespace {
 
-constexpr int kFullFieldHertz = 1000;
+constexpr int kFullFieldHertz = kHighToneHertz;
 constexpr double kFullFieldTicks = 1.5;
 
 enum class FieldKind { kNumber, kText };

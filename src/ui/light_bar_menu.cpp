@@ -32,7 +32,7 @@ void DrawDivider(App& app, Pos first, Pos second, const box::DividerChars* divid
 }
 
 void ErrorTune(App& app) {
-  app.con.speaker().Tone(1000, 1);
+  app.con.speaker().Tone(kHighToneHertz, 1);
   app.con.speaker().Tone(1500, 1);
   app.con.speaker().Tone(600, 1);
 }

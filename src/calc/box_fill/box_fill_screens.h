@@ -19,7 +19,7 @@ void PullBoxCalculations(App& app);
 void ShowDeviceBoxTable(App& app);
 
 // The box calculator's refusal: one short tone.
-inline void RefusalBeep(App& app) { app.con.speaker().Tone(1000, 1.5); }
+inline void RefusalBeep(App& app) { app.con.speaker().Tone(kHighToneHertz, 1.5); }
 
 inline constexpr std::string_view kMenuOrAnother =
     "Press ESC For Menu          ENTER For Another Calculation";

@@ -26,7 +26,7 @@ constexpr int kFirstListRow = 6;
 // The pager runs before the tenth line of a page and restarts the count, so
 // the first page holds 9 lines and every later one 10.
 constexpr int kPagerLine = 10;
-constexpr int kTone = 900;
+constexpr int kTone = kLowToneHertz;
 constexpr double kPromptTicks = 1;
 
 void PaintCalculationFrame(App& app) {

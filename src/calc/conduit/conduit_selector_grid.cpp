@@ -156,7 +156,7 @@ class GridEditor {
       return;
     }
     // A fifth digit: the cell starts over empty, the recording stays as it was.
-    app_.con.speaker().Tone(900, kRefusedDigitTicks);
+    app_.con.speaker().Tone(kLowToneHertz, kRefusedDigitTicks);
     ShowEmptyCell();
   }
 
