@@ -61,6 +61,7 @@ class FileSet {
       // be written.
       case WriteResult::Refusal::kNotRegular: err << shown << ": not a regular file, left alone\n"; break;
       case WriteResult::Refusal::kNotWritable: err << shown << ": may not be written (" << written.reason << ")\n"; break;
+      case WriteResult::Refusal::kForeignLink: err << shown << ": a link owned by another user, not followed\n"; break;
       case WriteResult::Refusal::kFailed: err << shown << ": cannot write (" << written.reason << ")\n"; break;
     }
     return false;
