@@ -108,17 +108,30 @@ TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
   std::filesystem::create_directory("in");
   WriteFile("in/wire.csv", std::string(kWireCsv));
   EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "in/conduit.csv: cannot be read\nin/fittings.csv: cannot be read\nNothing was written.\n");
+  EXPECT_EQ(err.str(),
+            "in/conduit.csv: cannot be read (No such file or directory)\n"
+            "in/fittings.csv: cannot be read (No such file or directory)\n"
+            "Nothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
 
-TEST_F(PricesToolTest, ExportWithoutThePriceFilesWritesNothing) {
+// The files there are exported; each missing one is named, and the run does
+// not count as done.
+TEST_F(PricesToolTest, ExportWritesTheFilesThereAreAndNamesTheMissingOnes) {
   WriteFile("WIRE.DAT", std::string());
   EXPECT_EQ(Run({"export", "out"}), 1);
   EXPECT_EQ(err.str(),
-            "CONDUIT.DAT: not found in the current directory\n"
-            "FITTINGS.DAT: not found in the current directory\n"
-            "Nothing was written.\n");
+            "CONDUIT.DAT: not found in the current directory, so no conduit.csv is written\n"
+            "FITTINGS.DAT: not found in the current directory, so no fittings.csv is written\n");
+  EXPECT_EQ(out.str(), "out/wire.csv\n");
+  EXPECT_EQ(FileText("out/wire.csv"), "Size,Material,Insulation,Price\n");
+  EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"WIRE.DAT", "out"}));
+  EXPECT_FALSE(Exists("out/conduit.csv"));
+
+  std::filesystem::remove_all("out");
+  std::filesystem::remove("WIRE.DAT");
+  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_TRUE(err.str().ends_with("Nothing was written.\n")) << err.str();
   EXPECT_FALSE(Exists("out"));
 }
 
@@ -162,7 +175,7 @@ TEST(PriceCheck, NamesShadowedRecordsUnusablePricesAndATrailingPartialRecord) {
   EXPECT_TRUE(Has(report, "WIRE.DAT: no record for 6 Copper THW"));
   EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 12 Copper THW"));
   EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 8 Copper THW"));
-  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 5"), 0);
+  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 5"), 1);
 }
 
 TEST(PriceCheck, AsksForEverySizeTheSelectorHandsOverAndNoOther) {
