@@ -64,7 +64,9 @@ std::optional<std::string> ReadInPieces(const std::string& path, const std::func
     close(fd);
     return NotRegular(st.st_mode);
   }
-  const std::string too_large = "larger than the " + std::to_string(limit >> 20) + " MiB a price CSV may hold";
+  const std::string most = limit % (std::size_t{1} << 20) == 0 ? std::to_string(limit >> 20) + " MiB"
+                                                               : std::to_string(limit) + " bytes";
+  const std::string too_large = "larger than the " + most + " a price CSV may hold";
   if (static_cast<std::size_t>(st.st_size) > limit) {
     close(fd);
     return too_large;

@@ -56,8 +56,13 @@ std::optional<std::string_view> NearMissSize(std::string_view size, const PriceF
   const std::string_view bare = size.substr(std::min(size.find_first_not_of(' '), size.size()));
   if (bare.empty()) return std::nullopt;
   std::optional<std::string_view> best;
+  // What follows must not carry the number on ("1500 mcm" is no "1" with
+  // more after it, but a size of the selector's table it never hands over).
   const auto consider = [&](std::string_view s) {
-    if (bare.starts_with(s) && (!best || s.size() > best->size())) best = s;
+    if (!bare.starts_with(s) || (best && s.size() <= best->size())) return;
+    const char next = bare.size() > s.size() ? bare[s.size()] : ' ';
+    if ((next >= '0' && next <= '9') || next == '/' || next == '.') return;
+    best = s;
   };
   if (&layout == &kWireFile) {
     for (std::string_view s : kHandedOverSizes) consider(s);
@@ -128,7 +133,7 @@ std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes fil
                                                     "comparator treats the record as missing");
     } else if (!std::isfinite(static_cast<float>(double(most.quantity) * double(price)))) {
       // As the comparator extends it: the product rounded to a 32-bit price.
-      by_record[k].push_back("price " + PriceText(price) + " for " + NumberText(most.quantity) + " " +
+      by_record[k].push_back("price " + NumberText(price) + " for " + NumberText(most.quantity) + " " +
                              std::string(most.unit) +
                              ", the most a selection brings, is more than a price can hold, so the "
                              "comparator leaves the item out of such a bill");

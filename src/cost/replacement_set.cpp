@@ -82,7 +82,8 @@ std::optional<std::string> KeepCopy(const std::string& from, const std::string& 
   }
   const auto bytes = ReadAll(from);
   int error = bytes ? 0 : EIO;
-  for (std::string_view rest = bytes.value_or(""); error == 0 && !rest.empty();) {
+  const std::string content = bytes.value_or("");
+  for (std::string_view rest = content; error == 0 && !rest.empty();) {
     const ssize_t n = write(fd, rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) error = n < 0 ? errno : EIO;
