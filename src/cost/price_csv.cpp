@@ -343,6 +343,8 @@ CsvImporter::CsvImporter(const PriceFileLayout& layout)
 CsvImporter::~CsvImporter() = default;
 
 void CsvImporter::Feed(std::string_view piece) {
+  // After a fault the rest is not read, so it is not kept either.
+  if (stopped_) return;
   rows_->reader.Feed(piece);
   TakeRows(false);
 }

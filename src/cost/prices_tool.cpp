@@ -33,6 +33,7 @@ constexpr const char* kUsage =
 int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
   ReplacementSet set;
   std::vector<std::size_t> sizes;
+  std::vector<std::string> warnings;  // told only when the files are written
   bool good = true;
   for (const PriceFileLayout* layout : kPriceFiles) {
     const std::string path = PathInFolder(dir, layout->csv_name);
@@ -52,8 +53,8 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
       continue;
     }
     if (bytes->empty()) {
-      err << path << ": warning: no records below the header row, so " << layout->file_name
-          << " is written empty\n";
+      warnings.push_back(path + ": warning: no records below the header row, so " +
+                         std::string(layout->file_name) + " is written empty");
     }
     sizes.push_back(bytes->size());
     if (!good) continue;
@@ -66,6 +67,7 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
     err << "Nothing was written.\n";
     return 1;
   }
+  for (const auto& w : warnings) err << w << '\n';
   if (!set.Commit(err)) return 1;
   for (std::size_t i = 0; i < kPriceFiles.size(); ++i) {
     out << kPriceFiles[i]->file_name << ": " << WholeRecordCount(sizes[i], *kPriceFiles[i]) << " records\n";
@@ -149,7 +151,7 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
   std::optional<std::string> dir;
   bool force = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--force" && !force) {
+    if (args[i] == "--force") {
       force = true;
     } else if (!dir) {
       dir = args[i];
@@ -158,7 +160,7 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
       break;
     }
   }
-  if (!dir || args.size() > 3) {
+  if (!dir) {
     err << kUsage;
     return 2;
   }

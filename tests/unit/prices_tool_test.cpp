@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cost/csv_folder.h"
 #include "cost/price_check.h"
@@ -90,6 +91,21 @@ TEST_F(PricesToolTest, ImportKeepsALinkAndReplacesTheFileItPointsTo) {
                                                            "shared"}));
 }
 
+// A price file planted as a link by another user is not followed: the file
+// it points to stays as it was, and so does every other.
+TEST_F(PricesToolTest, ALinkOfAnotherUserIsNotFollowedAndNothingIsWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
+  std::filesystem::create_directory("shared");
+  WriteFile("shared/wire-prices", std::string(29, 'x'));
+  std::filesystem::create_symlink("shared/wire-prices", "WIRE.DAT");
+  ASSERT_EQ(lchown("WIRE.DAT", 65534, 65534), 0);
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(err.str(), "./WIRE.DAT: a link owned by another user, not followed\nNothing was written.\n");
+  EXPECT_EQ(FileText("shared/wire-prices"), std::string(29, 'x'));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"WIRE.DAT", "in", "shared"}));
+}
+
 TEST_F(PricesToolTest, ANameTakenByAFolderIsLeftAloneAndNothingIsWritten) {
   std::filesystem::create_directory("conduit.dat");
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
@@ -112,7 +128,7 @@ TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
 
 TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
   std::filesystem::create_directory("in");
-  WriteFile("in/wire.csv", std::string(kWireCsv));
+  WriteFile("in/wire.csv", std::string("Size,Material,Insulation,Price\n"));  // no warning when nothing is written
   EXPECT_EQ(Run({"import", "in"}), 1);
   EXPECT_EQ(err.str(),
             "in/conduit.csv: cannot be read (No such file or directory)\n"
