@@ -67,23 +67,29 @@ std::optional<std::string> ReadAll(const std::string& path) {
   return bytes;
 }
 
-// A copy of the file `from` under a new name of its own starting with
-// `stem`: a second name where the file system allows one, else its bytes.
-// The name, or nullopt with errno set.
-std::optional<std::string> KeepCopy(const std::string& from, const std::string& stem, bool second_name) {
+// A name of its own starting with `stem`, taken by an empty file so that no
+// other run takes it; nullopt with errno set.
+std::optional<std::string> ReserveName(const std::string& stem) {
   std::string name = stem + "XXXXXX";
   const int fd = mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  close(fd);
+  return name;
+}
+
+// Makes `name` a copy of the file `from`: a second name where the file
+// system allows one, else its bytes, synced. 0 or the error.
+int KeepCopy(const std::string& from, const std::string& name, bool second_name) {
   if (second_name) {
-    close(fd);
     unlink(name.c_str());
-    if (link(from.c_str(), name.c_str()) == 0) return name;
-    return KeepCopy(from, stem, false);
+    if (link(from.c_str(), name.c_str()) == 0) return 0;
   }
   const auto bytes = ReadAll(from);
-  int error = bytes ? 0 : EIO;
-  const std::string content = bytes.value_or("");
-  for (std::string_view rest = content; error == 0 && !rest.empty();) {
+  if (!bytes) return errno != 0 ? errno : EIO;
+  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::string_view rest = *bytes; error == 0 && !rest.empty();) {
     const ssize_t n = write(fd, rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) error = n < 0 ? errno : EIO;
@@ -91,16 +97,21 @@ std::optional<std::string> KeepCopy(const std::string& from, const std::string& 
   }
   if (error == 0 && fsync(fd) != 0) error = errno;
   close(fd);
-  if (error != 0) {
-    unlink(name.c_str());
-    errno = error;
-    return std::nullopt;
-  }
-  return name;
+  return error;
 }
 
-std::string JournalText(const std::vector<Entry>& entries) {
+// What the journal says: while the copies of the old files are made, nothing
+// has been replaced yet, and undoing means only removing what was made.
+enum class Stage { kPreparing, kReplacing };
+
+struct Journal {
+  Stage stage;
+  std::vector<Entry> entries;
+};
+
+std::string JournalText(Stage stage, const std::vector<Entry>& entries) {
   std::string text(kJournalHeading);
+  text += stage == Stage::kPreparing ? "preparing\n" : "replacing\n";
   for (const Entry& e : entries) {
     for (const std::string* field : {&e.target, &e.temp, &e.backup}) {
       text += *field;
@@ -112,9 +123,18 @@ std::string JournalText(const std::vector<Entry>& entries) {
   return text;
 }
 
-std::optional<std::vector<Entry>> ParseJournal(std::string_view text) {
+std::optional<Journal> ParseJournal(std::string_view text) {
   if (!text.starts_with(kJournalHeading)) return std::nullopt;
   text.remove_prefix(kJournalHeading.size());
+  Journal journal{};
+  if (text.starts_with("preparing\n")) {
+    journal.stage = Stage::kPreparing;
+  } else if (text.starts_with("replacing\n")) {
+    journal.stage = Stage::kReplacing;
+  } else {
+    return std::nullopt;
+  }
+  text.remove_prefix(text.find('\n') + 1);
   std::vector<std::string> fields;
   while (!text.empty()) {
     const auto end = text.find('\0');
@@ -123,12 +143,20 @@ std::optional<std::vector<Entry>> ParseJournal(std::string_view text) {
     text.remove_prefix(end + 1);
   }
   if (fields.size() % 4 != 0) return std::nullopt;
-  std::vector<Entry> entries;
   for (std::size_t i = 0; i < fields.size(); i += 4) {
     if (fields[i].empty() || (fields[i + 3] != "in place" && fields[i + 3] != "renamed")) return std::nullopt;
-    entries.push_back({fields[i], fields[i + 1], fields[i + 2], fields[i + 3] == "in place"});
+    journal.entries.push_back({fields[i], fields[i + 1], fields[i + 2], fields[i + 3] == "in place"});
   }
-  return entries;
+  return journal;
+}
+
+// Before anything was replaced: the staged contents and the copies go, and
+// every file stays as it is.
+void RemoveMade(const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) {
+    if (!e.temp.empty()) unlink(e.temp.c_str());
+    if (!e.backup.empty()) unlink(e.backup.c_str());
+  }
 }
 
 // Brings each file back to what it held before: its kept copy returns to
@@ -203,10 +231,15 @@ bool ReplacementSet::Commit(std::ostream& err) {
     }
     return true;
   }
+  // The names of the copies are taken and written down before any copy is
+  // made, so that a run killed while making them leaves none behind: a
+  // second name left on a price file would make every later save rewrite it
+  // in place.
   std::vector<Entry> entries;
   const auto give_up = [&] {
+    RemoveMade(entries);
     for (const auto& staged : staged_) DiscardReplacement(staged);
-    for (const Entry& e : entries) unlink(e.backup.c_str());
+    unlink(std::string(kReplacementJournal).c_str());
     return false;
   };
   for (const auto& staged : staged_) {
@@ -216,19 +249,29 @@ bool ReplacementSet::Commit(std::ostream& err) {
       // written: its copy is kept here, beside the journal.
       const std::string stem = staged.in_place ? "./." + BaseOf(staged.target) + ".old"
                                                : FolderOf(staged.target) + "/." + BaseOf(staged.target) + ".old";
-      const auto kept = KeepCopy(staged.target, stem, !staged.in_place);
-      if (!kept) {
+      const auto name = ReserveName(stem);
+      if (!name) {
         err << staged.target << ": cannot keep a copy of the old file (" << std::strerror(errno) << ")\n";
         return give_up();
       }
-      e.backup = *kept;
+      e.backup = *name;
     }
     entries.push_back(std::move(e));
   }
-  const WriteResult journal = ReplaceFile(std::string(kReplacementJournal), JournalText(entries));
-  if (!journal.ok()) {
-    err << kReplacementJournal << ": cannot write (" << journal.reason << ")\n";
-    return give_up();
+  for (const Stage stage : {Stage::kPreparing, Stage::kReplacing}) {
+    const WriteResult journal = ReplaceFile(std::string(kReplacementJournal), JournalText(stage, entries));
+    if (!journal.ok()) {
+      err << kReplacementJournal << ": cannot write (" << journal.reason << ")\n";
+      return give_up();
+    }
+    if (stage == Stage::kReplacing) break;
+    for (const Entry& e : entries) {
+      if (e.backup.empty()) continue;
+      if (const int error = KeepCopy(e.target, e.backup, !e.in_place); error != 0) {
+        err << e.target << ": cannot keep a copy of the old file (" << std::strerror(error) << ")\n";
+        return give_up();
+      }
+    }
   }
   for (const auto& staged : staged_) {
     const WriteResult replaced = options_.commit(staged);
@@ -256,13 +299,16 @@ bool RecoverReplacement(std::ostream& err) {
   const std::string journal(kReplacementJournal);
   if (!Exists(journal)) return true;
   const auto text = ReadAll(journal);
-  const auto entries = text ? ParseJournal(*text) : std::nullopt;
-  if (!entries) {
+  const auto parsed = text ? ParseJournal(*text) : std::nullopt;
+  if (!parsed) {
     err << journal << ": the record of a replacement cut short cannot be read; check the price files and "
         << "remove it\n";
     return false;
   }
-  if (!PutBack(*entries)) {
+  const std::vector<Entry>& entries = parsed->entries;
+  if (parsed->stage == Stage::kPreparing) {
+    RemoveMade(entries);
+  } else if (!PutBack(entries)) {
     err << journal << ": a replacement was cut short and its old files could not all be put back; "
         << "the next run tries again\n";
     return false;
@@ -270,7 +316,7 @@ bool RecoverReplacement(std::ostream& err) {
   unlink(journal.c_str());
   SyncFolder(".");
   err << "An import cut short was undone:";
-  for (const Entry& e : *entries) err << ' ' << e.target;
+  for (const Entry& e : entries) err << ' ' << e.target;
   err << " are as they were before it.\n";
   return true;
 }
