@@ -9,6 +9,7 @@
 
 #include "cost/price_csv.h"
 #include "cost/price_lookups.h"
+#include "format/number_text.h"
 
 namespace tv::cost {
 
@@ -34,7 +35,7 @@ Most MostOf(const PriceFileLayout& layout) {
   return {kMostFittings, "fittings"};
 }
 
-std::string NumberText(float value) {
+std::string ShortNumber(float value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", double(value));
   return buf;
@@ -131,9 +132,9 @@ std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes fil
       by_record[k].insert(by_record[k].begin(), "price " + PriceText(price) +
                                                     " is not a finite number of 0 or more, so the "
                                                     "comparator treats the record as missing");
-    } else if (!std::isfinite(static_cast<float>(double(most.quantity) * double(price)))) {
+    } else if (!std::isfinite(Real(double(most.quantity) * double(price)))) {
       // As the comparator extends it: the product rounded to a 32-bit price.
-      by_record[k].push_back("price " + NumberText(price) + " for " + NumberText(most.quantity) + " " +
+      by_record[k].push_back("price " + ShortNumber(price) + " for " + ShortNumber(most.quantity) + " " +
                              std::string(most.unit) +
                              ", the most a selection brings, is more than a price can hold, so the "
                              "comparator leaves the item out of such a bill");
