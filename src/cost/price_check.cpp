@@ -35,6 +35,8 @@ Most MostOf(const PriceFileLayout& layout) {
   return {kMostFittings, "fittings"};
 }
 
+// Six digits and an exponent: a price that large runs to some 35 digits in
+// its whole decimal form.
 std::string ShortNumber(float value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", double(value));
