@@ -1,9 +1,15 @@
 #include "cost/price_check.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "cost/price_csv.h"
 #include "cost/price_lookups.h"
+#include "format/number_text.h"
 
 namespace tv::cost {
 
@@ -16,6 +22,57 @@ std::string Join(std::initializer_list<std::string_view> words) {
     out += w;
   }
   return out;
+}
+
+struct Most {
+  float quantity;
+  std::string_view unit;
+};
+
+Most MostOf(const PriceFileLayout& layout) {
+  if (&layout == &kWireFile) return {kMostWireFeet, "feet of wire"};
+  if (&layout == &kConduitFile) return {kMostConduitFeet, "feet of conduit"};
+  return {kMostFittings, "fittings"};
+}
+
+// Six digits and an exponent: a price that large runs to some 35 digits in
+// its whole decimal form.
+std::string ShortNumber(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", double(value));
+  return buf;
+}
+
+// What a Size field that no look-up finds was most likely meant to be: a
+// looked-up size behind leading blanks (the comparator compares them too),
+// or one with more after it ("14 AWG", "1/2\""). The longest such size, or
+// nothing.
+std::optional<std::string_view> NearMissSize(std::string_view size, const PriceFileLayout& layout) {
+  const auto known = [&](std::string_view s) {
+    if (&layout == &kWireFile) {
+      return std::find(kHandedOverSizes.begin(), kHandedOverSizes.end(), s) != kHandedOverSizes.end();
+    }
+    return std::find(kTradeSizes.begin(), kTradeSizes.end(), s) != kTradeSizes.end();
+  };
+  size = WithoutPadding(size);
+  if (known(size)) return std::nullopt;
+  const std::string_view bare = size.substr(std::min(size.find_first_not_of(' '), size.size()));
+  if (bare.empty()) return std::nullopt;
+  std::optional<std::string_view> best;
+  // What follows must not carry the number on ("1500 mcm" is no "1" with
+  // more after it, but a size of the selector's table it never hands over).
+  const auto consider = [&](std::string_view s) {
+    if (!bare.starts_with(s) || (best && s.size() <= best->size())) return;
+    const char next = bare.size() > s.size() ? bare[s.size()] : ' ';
+    if ((next >= '0' && next <= '9') || next == '/' || next == '.') return;
+    best = s;
+  };
+  if (&layout == &kWireFile) {
+    for (std::string_view s : kHandedOverSizes) consider(s);
+  } else {
+    for (std::string_view s : kTradeSizes) consider(s);
+  }
+  return best;
 }
 
 }  // namespace
@@ -54,10 +111,12 @@ std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes fil
   std::vector<std::string> report;
   std::map<std::size_t, std::vector<std::string>> by_record;
 
+  std::set<std::size_t> matched;
   for (const auto& [label, query] : ComparatorQueries(layout)) {
     std::optional<std::size_t> first;
     for (std::size_t k = 1; k <= count; ++k) {
       if (!Matches(RecordBytes(file, layout, k), layout, query)) continue;
+      matched.insert(k);
       if (!first) {
         first = k;
       } else {
@@ -67,12 +126,26 @@ std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes fil
     }
     if (!first) report.push_back(name + ": no record for " + label);
   }
+  const Most most = MostOf(layout);
   for (std::size_t k = 1; k <= count; ++k) {
-    const float price = RecordPrice(RecordBytes(file, layout, k), layout);
+    const Bytes record = RecordBytes(file, layout, k);
+    const float price = RecordPrice(record, layout);
     if (!IsUsablePrice(price)) {
       by_record[k].insert(by_record[k].begin(), "price " + PriceText(price) +
                                                     " is not a finite number of 0 or more, so the "
                                                     "comparator treats the record as missing");
+    } else if (!std::isfinite(Real(double(most.quantity) * double(price)))) {
+      // As the comparator extends it: the product rounded to a 32-bit price.
+      by_record[k].push_back("price " + ShortNumber(price) + " for " + ShortNumber(most.quantity) + " " +
+                             std::string(most.unit) +
+                             ", the most a selection brings, is more than a price can hold, so the "
+                             "comparator leaves the item out of such a bill");
+    }
+    if (matched.count(k) != 0) continue;
+    const std::string_view size = FieldText(record, layout.TextFields()[0]);
+    if (const auto meant = NearMissSize(size, layout)) {
+      by_record[k].push_back("Size \"" + ShownText(WithoutPadding(size)) + "\" is found by no look-up, which "
+                             "compares the size exactly; was \"" + std::string(*meant) + "\" meant?");
     }
   }
   for (const auto& [k, lines] : by_record) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "platform/cp437.h"
@@ -58,9 +59,27 @@ std::string CodePointName(char32_t cp) {
   return buf;
 }
 
+// A field as a message quotes it: at most 40 characters, then "...", and
+// control codes and bytes that are not UTF-8 escaped, so that no message
+// runs on without end or sends the terminal a control sequence.
 std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShownCharacters = 40;
   std::string out = "\"";
-  out += text;
+  std::size_t i = 0;
+  for (std::size_t shown = 0; i < text.size() && shown < kShownCharacters; ++shown) {
+    const std::size_t start = i;
+    const auto cp = NextCodePoint(text, i);
+    if (cp && *cp >= 32 && *cp != 127 && !(*cp >= 0x80 && *cp < 0xA0)) {
+      out.append(text.substr(start, i - start));
+      continue;
+    }
+    if (!cp) i = start + 1;
+    const unsigned code = cp ? static_cast<unsigned>(*cp) : static_cast<unsigned char>(text[start]);
+    char buf[12];
+    std::snprintf(buf, sizeof buf, code > 0xFF ? "\\u%04X" : "\\x%02X", code);
+    out += buf;
+  }
+  if (i < text.size()) out += "...";
   out += '"';
   return out;
 }
@@ -87,28 +106,62 @@ struct CsvRow {
   std::vector<std::string> fields;
 };
 
-// Splits CSV text into rows; lines that hold nothing at all are skipped. On a
-// syntax fault adds one problem and returns nullopt.
-std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<std::string>& problems) {
-  std::vector<CsvRow> rows;
-  std::size_t i = 0;
-  std::size_t line = 1;
-  if (text.starts_with("\xEF\xBB\xBF")) i = 3;
-  while (i < text.size()) {
-    CsvRow row{line, {}};
-    bool row_has_text = false;
+// A row whose fields hold nothing but blanks (an empty line, or one of only
+// commas, as spreadsheet programs leave at the end) is no record.
+bool IsBlankRow(const CsvRow& row) {
+  for (const auto& field : row.fields) {
+    if (field.find_first_not_of(" \t") != std::string::npos) return false;
+  }
+  return true;
+}
+
+// Splits CSV text into rows as it comes in, a piece at a time, so that a
+// large file is never held whole. A row is handed out once it is complete;
+// the text it came from is then let go.
+class RowReader {
+ public:
+  enum class Got { kRow, kNeedMore, kEnd, kFault };
+
+  void Feed(std::string_view piece) {
+    if (start_ > 0 && start_ >= text_.size() / 2) {
+      text_.erase(0, start_);
+      start_ = 0;
+    }
+    text_ += piece;
+  }
+
+  // The next row. kNeedMore: the text so far ends inside a row and more is
+  // to come (`at_end` false). kFault: a syntax fault, added to problems.
+  Got Next(CsvRow& row, bool at_end, std::vector<std::string>& problems) {
+    if (start_ == 0 && !bom_checked_) {
+      if (text_.size() < 3 && !at_end) return Got::kNeedMore;
+      if (std::string_view(text_).starts_with("\xEF\xBB\xBF")) start_ = 3;
+      bom_checked_ = true;
+    }
+    if (start_ >= text_.size()) return at_end ? Got::kEnd : Got::kNeedMore;
+    std::size_t i = start_;
+    std::size_t line = line_;
+    const std::string_view text = text_;
+    // A row can only be judged once its end is in: `more` says the text
+    // stops before it.
+    const auto more = [&] { return i >= text.size() && !at_end; };
+    const auto line_end = [&](std::size_t k) {
+      return text[k] == '\n' || (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n');
+    };
+    row = CsvRow{line, {}};
     for (;;) {
       std::string field;
       if (i < text.size() && text[i] == '"') {
-        row_has_text = true;
         const std::size_t opened_on = line;
         ++i;
         for (;;) {
+          if (more()) return Got::kNeedMore;
           if (i >= text.size()) {
             problems.push_back("line " + std::to_string(opened_on) + ": a double quote that is never closed");
-            return std::nullopt;
+            return Got::kFault;
           }
           if (text[i] == '"') {
+            if (i + 1 >= text.size() && !at_end) return Got::kNeedMore;
             if (i + 1 < text.size() && text[i + 1] == '"') {
               field += '"';
               i += 2;
@@ -120,24 +173,25 @@ std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<
           if (text[i] == '\n') ++line;
           field += text[i++];
         }
-        if (i < text.size() && text[i] != ',' && text[i] != '\n' && !text.substr(i).starts_with("\r\n")) {
+        if (more() || (i + 1 == text.size() && text[i] == '\r' && !at_end)) return Got::kNeedMore;
+        if (i < text.size() && text[i] != ',' && !line_end(i)) {
           problems.push_back("line " + std::to_string(line) + ": text after a closing double quote");
-          return std::nullopt;
+          return Got::kFault;
         }
       } else {
-        while (i < text.size() && text[i] != ',' && text[i] != '\n' && !text.substr(i).starts_with("\r\n")) {
+        while (i < text.size() && text[i] != ',' && !line_end(i)) {
           if (text[i] == '"') {
             problems.push_back("line " + std::to_string(line) +
                                ": a double quote inside a field that does not start with one");
-            return std::nullopt;
+            return Got::kFault;
           }
+          if (text[i] == '\r' && i + 1 == text.size() && !at_end) return Got::kNeedMore;
           field += text[i++];
         }
-        if (!field.empty()) row_has_text = true;
+        if (more()) return Got::kNeedMore;
       }
       row.fields.push_back(std::move(field));
       if (i < text.size() && text[i] == ',') {
-        row_has_text = true;
         ++i;
         continue;
       }
@@ -147,10 +201,17 @@ std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<
       i += text[i] == '\r' ? 2 : 1;
       ++line;
     }
-    if (row_has_text) rows.push_back(std::move(row));
+    start_ = i;
+    line_ = line;
+    return Got::kRow;
   }
-  return rows;
-}
+
+ private:
+  std::string text_;
+  std::size_t start_ = 0;  // where the next row begins in text_
+  std::size_t line_ = 1;
+  bool bom_checked_ = false;
+};
 
 std::string HeaderText(const PriceFileLayout& layout) {
   std::string header;
@@ -261,60 +322,116 @@ std::optional<std::string> ExportCsv(Bytes file, const PriceFileLayout& layout,
   return csv;
 }
 
+struct CsvImporter::Rows {
+  RowReader reader;
+};
+
+CsvImporter::CsvImporter(const PriceFileLayout& layout)
+    : layout_(&layout), rows_(std::make_unique<Rows>()), header_(HeaderText(layout)) {}
+
+CsvImporter::~CsvImporter() = default;
+
+void CsvImporter::Feed(std::string_view piece) {
+  // After a fault the rest is not read, so it is not kept either.
+  if (stopped_) return;
+  rows_->reader.Feed(piece);
+  TakeRows(false);
+}
+
+std::optional<std::vector<std::uint8_t>> CsvImporter::Finish(std::vector<std::string>& problems) {
+  TakeRows(true);
+  if (!stopped_ && !header_seen_) problems_.push_back("line 1: no header row (" + header_ + ")");
+  problems.insert(problems.end(), problems_.begin(), problems_.end());
+  problems_.clear();
+  if (!good_ || stopped_ || !header_seen_) return std::nullopt;
+  return std::move(bytes_);
+}
+
+void CsvImporter::TakeRows(bool at_end) {
+  CsvRow row;
+  while (!stopped_) {
+    switch (rows_->reader.Next(row, at_end, problems_)) {
+      case RowReader::Got::kNeedMore:
+      case RowReader::Got::kEnd: return;
+      case RowReader::Got::kFault:
+        good_ = false;
+        stopped_ = true;
+        return;
+      case RowReader::Got::kRow: break;
+    }
+    if (IsBlankRow(row)) continue;
+    if (!header_seen_) {
+      header_seen_ = true;
+      TakeHeader(row.line, row.fields);
+    } else {
+      TakeRecord(row.line, row.fields);
+    }
+  }
+}
+
+// The header row tells a file of another form at once, in one message, where
+// every row after it would be refused on its own.
+void CsvImporter::TakeHeader(std::size_t line, const std::vector<std::string>& fields) {
+  std::string text;
+  for (std::size_t f = 0; f < fields.size(); ++f) text += (f ? "," : "") + fields[f];
+  if (text == header_) return;
+  const std::string where = "line " + std::to_string(line) + ": ";
+  good_ = false;
+  if (text.find('\0') != std::string::npos || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    problems_.push_back(where + "the file looks like UTF-16 text, which the CSV form is not; save it as UTF-8");
+    stopped_ = true;
+  } else if (fields.size() == 1 && text.find(';') != std::string::npos) {
+    problems_.push_back(where + "the fields are separated by semicolons, where the CSV form takes commas (" +
+                        header_ + ")");
+    stopped_ = true;
+  } else {
+    problems_.push_back(where + "the header row must read " + header_);
+  }
+}
+
+void CsvImporter::TakeRecord(std::size_t line, const std::vector<std::string>& fields) {
+  const PriceFileLayout& layout = *layout_;
+  const std::string where = "line " + std::to_string(line) + ": ";
+  const std::size_t wanted = layout.field_count + 1;
+  if (fields.size() != wanted) {
+    problems_.push_back(where + (fields.size() < wanted ? "a field is missing" : "an extra field") + " (" +
+                        std::to_string(fields.size()) + " fields where " + header_ + " are " +
+                        std::to_string(wanted) + ")");
+    good_ = false;
+    return;
+  }
+  std::vector<std::uint8_t> record(layout.record_length, ' ');
+  std::string reason;
+  bool row_good = true;
+  for (std::size_t f = 0; f < layout.field_count && row_good; ++f) {
+    const auto& field = layout.fields[f];
+    const auto text = FieldBytes(fields[f], field, reason);
+    if (!text) {
+      row_good = false;
+      break;
+    }
+    std::copy(text->begin(), text->end(), record.begin() + static_cast<std::ptrdiff_t>(field.offset));
+  }
+  std::optional<float> price;
+  if (row_good) price = ParsePrice(fields[layout.field_count], reason);
+  if (!row_good || !price) {
+    problems_.push_back(where + reason);
+    good_ = false;
+    return;
+  }
+  // Once a row is refused nothing will be written, so the records after it
+  // need no room.
+  if (!good_) return;
+  const auto four = EncodePrice(*price);
+  std::copy(four.begin(), four.end(), record.begin() + static_cast<std::ptrdiff_t>(layout.price_offset));
+  bytes_.insert(bytes_.end(), record.begin(), record.end());
+}
+
 std::optional<std::vector<std::uint8_t>> ImportCsv(std::string_view csv, const PriceFileLayout& layout,
                                                    std::vector<std::string>& problems) {
-  const auto rows = ParseRows(csv, problems);
-  if (!rows) return std::nullopt;
-  const std::string header = HeaderText(layout);
-  if (rows->empty()) {
-    problems.push_back("line 1: no header row (" + header + ")");
-    return std::nullopt;
-  }
-  bool good = true;
-  const CsvRow& first = rows->front();
-  std::string first_text;
-  for (std::size_t f = 0; f < first.fields.size(); ++f) first_text += (f ? "," : "") + first.fields[f];
-  if (first_text != header) {
-    problems.push_back("line " + std::to_string(first.line) + ": the header row must read " + header);
-    good = false;
-  }
-  const std::size_t wanted = layout.field_count + 1;
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t r = 1; r < rows->size(); ++r) {
-    const CsvRow& row = (*rows)[r];
-    const std::string where = "line " + std::to_string(row.line) + ": ";
-    if (row.fields.size() != wanted) {
-      problems.push_back(where + (row.fields.size() < wanted ? "a field is missing" : "an extra field") + " (" +
-                         std::to_string(row.fields.size()) + " fields where " + header + " are " +
-                         std::to_string(wanted) + ")");
-      good = false;
-      continue;
-    }
-    std::vector<std::uint8_t> record(layout.record_length, ' ');
-    std::string reason;
-    bool row_good = true;
-    for (std::size_t f = 0; f < layout.field_count && row_good; ++f) {
-      const auto& field = layout.fields[f];
-      const auto text = FieldBytes(row.fields[f], field, reason);
-      if (!text) {
-        row_good = false;
-        break;
-      }
-      std::copy(text->begin(), text->end(), record.begin() + static_cast<std::ptrdiff_t>(field.offset));
-    }
-    std::optional<float> price;
-    if (row_good) price = ParsePrice(row.fields[layout.field_count], reason);
-    if (!row_good || !price) {
-      problems.push_back(where + reason);
-      good = false;
-      continue;
-    }
-    const auto four = EncodePrice(*price);
-    std::copy(four.begin(), four.end(), record.begin() + static_cast<std::ptrdiff_t>(layout.price_offset));
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  if (!good) return std::nullopt;
-  return bytes;
+  CsvImporter importer(layout);
+  importer.Feed(csv);
+  return importer.Finish(problems);
 }
 
 }  // namespace tv::cost

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,38 @@ std::optional<std::string> ExportCsv(Bytes file, const PriceFileLayout& layout,
 // row added to problems as "line n: ...".
 std::optional<std::vector<std::uint8_t>> ImportCsv(std::string_view csv, const PriceFileLayout& layout,
                                                    std::vector<std::string>& problems);
+
+// ImportCsv a piece at a time, for a CSV too large to hold whole: the text
+// is let go row by row, and only the records' bytes grow. Problems are the
+// same as ImportCsv's; a header row of another form (UTF-16, semicolons) is
+// one problem and ends the reading.
+class CsvImporter {
+ public:
+  explicit CsvImporter(const PriceFileLayout& layout);
+  ~CsvImporter();
+  CsvImporter(const CsvImporter&) = delete;
+  CsvImporter& operator=(const CsvImporter&) = delete;
+
+  void Feed(std::string_view piece);
+  // After the last piece: the price file's bytes, or nullopt with every
+  // problem added.
+  std::optional<std::vector<std::uint8_t>> Finish(std::vector<std::string>& problems);
+
+ private:
+  struct Rows;
+  void TakeRows(bool at_end);
+  void TakeHeader(std::size_t line, const std::vector<std::string>& fields);
+  void TakeRecord(std::size_t line, const std::vector<std::string>& fields);
+
+  const PriceFileLayout* layout_;
+  std::unique_ptr<Rows> rows_;
+  std::string header_;
+  std::vector<std::uint8_t> bytes_;
+  std::vector<std::string> problems_;
+  bool header_seen_ = false;
+  bool good_ = true;
+  bool stopped_ = false;  // a fault that makes the rest unreadable
+};
 
 // A record's text in UTF-8, for messages (control codes as their glyphs).
 std::string ShownText(std::string_view cp437);

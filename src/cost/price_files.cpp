@@ -96,12 +96,33 @@ std::optional<EditablePriceFile> EditablePriceFile::Open(const PriceFileLayout& 
     ::close(fd);
     return std::nullopt;
   }
-  return EditablePriceFile(layout, fd, WholeRecordCount(static_cast<std::size_t>(st.st_size), layout));
+  return EditablePriceFile(layout, fd, WholeRecordCount(static_cast<std::size_t>(st.st_size), layout), st.st_dev,
+                           st.st_ino);
 }
 
 EditablePriceFile::EditablePriceFile(EditablePriceFile&& other) noexcept
-    : layout_(other.layout_), fd_(other.fd_), count_(other.count_) {
+    : layout_(other.layout_),
+      fd_(other.fd_),
+      count_(other.count_),
+      device_(other.device_),
+      inode_(other.inode_) {
   other.fd_ = -1;
+}
+
+bool EditablePriceFile::StillNamed() const {
+  const auto name = ResolveFileName(std::string(layout_->file_name));
+  struct stat st {};
+  return name && ::stat(name->c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
+}
+
+bool EditablePriceFile::Reopen() {
+  auto now = Open(*layout_);
+  if (!now) return false;
+  std::swap(fd_, now->fd_);
+  count_ = now->count_;
+  device_ = now->device_;
+  inode_ = now->inode_;
+  return true;
 }
 
 EditablePriceFile::~EditablePriceFile() {
@@ -123,7 +144,7 @@ std::optional<std::vector<std::uint8_t>> EditablePriceFile::Read(std::size_t k) 
 }
 
 bool EditablePriceFile::WritePrice(std::size_t k, float price) {
-  if (k < 1 || k > count_) return false;
+  if (k < 1 || k > count_ || !StillNamed()) return false;
   const auto four = EncodePrice(price);
   const auto offset = static_cast<off_t>((k - 1) * layout_->record_length + layout_->price_offset);
   // A file cut short since it was opened is not written past its end, which

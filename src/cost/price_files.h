@@ -3,6 +3,8 @@
 // Every file is found by its name without regard to letter case.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -70,17 +72,28 @@ class EditablePriceFile {
   std::size_t RecordCount() const { return count_; }
   // Record k, 1 to RecordCount(); nullopt outside that or when the read fails.
   std::optional<std::vector<std::uint8_t>> Read(std::size_t k) const;
-  // Replaces the price of record k; false when k is not a record or the
-  // write or the sync failed.
+  // Replaces the price of record k; false when k is not a record, the file
+  // is no longer the one its name leads to (see StillNamed), or the write or
+  // the sync failed.
   bool WritePrice(std::size_t k, float price);
 
+  // True while the file's name (any case) still leads to the file that was
+  // opened, the same device and inode. An import renames a new file over the
+  // name: a price written into the old one would go to a file no one sees.
+  bool StillNamed() const;
+  // Opens the file the name leads to now in place of the one open, with its
+  // own record count; false, with the open one kept, when there is none.
+  bool Reopen();
+
  private:
-  EditablePriceFile(const PriceFileLayout& layout, int fd, std::size_t count)
-      : layout_(&layout), fd_(fd), count_(count) {}
+  EditablePriceFile(const PriceFileLayout& layout, int fd, std::size_t count, dev_t device, ino_t inode)
+      : layout_(&layout), fd_(fd), count_(count), device_(device), inode_(inode) {}
 
   const PriceFileLayout* layout_;
   int fd_;
   std::size_t count_;
+  dev_t device_;
+  ino_t inode_;
 };
 
 }  // namespace tv::cost

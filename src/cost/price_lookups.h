@@ -29,6 +29,15 @@ inline bool SizeHandedOverFor(std::string_view material, std::string_view size) 
   return !(material == "Aluminum" && size == "14");
 }
 
+// The most of one item a selection can bring the comparator: a run of 9999
+// feet (the selector's four-digit length) of four conductors, 9999 feet of
+// conduit, and 99 of a fitting (the comparator's two-digit quantities). A
+// price whose extended price at these overflows a 32-bit price is left out
+// of such a bill.
+inline constexpr float kMostWireFeet = 4 * 9999.0f;
+inline constexpr float kMostConduitFeet = 9999.0f;
+inline constexpr float kMostFittings = 99.0f;
+
 // Galvanized conduit is threaded: its connectors are neither asked for nor
 // priced.
 inline bool TakesConnectors(std::string_view conduit_type) { return conduit_type != "Galvanized"; }

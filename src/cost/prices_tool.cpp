@@ -3,16 +3,19 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "cost/csv_folder.h"
 #include "cost/price_check.h"
 #include "cost/price_csv.h"
 #include "cost/price_files.h"
+#include "cost/replacement_set.h"
 #include "platform/files.h"
+
+#ifndef TARNVELD_VERSION
+#error "the build defines TARNVELD_VERSION from the project's version"
+#endif
 
 namespace tv::cost {
 
@@ -21,132 +24,101 @@ namespace {
 constexpr const char* kUsage =
     "usage: tarnveld-prices import DIR   write WIRE.DAT, CONDUIT.DAT and FITTINGS.DAT here\n"
     "                                    from wire.csv, conduit.csv and fittings.csv in DIR\n"
-    "       tarnveld-prices export DIR   write the three CSV files into DIR from the .DAT files here\n"
-    "       tarnveld-prices check        report what the cost comparator will not find here\n";
-
-std::string InDir(const std::string& dir, std::string_view name) {
-  std::string path = dir;
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += name;
-  return path;
-}
-
-std::optional<std::string> ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
-// Files are written under temporary names beside their targets, synced, and
-// renamed over the targets only when every one of them was written, so a
-// refused or failed run leaves the old files as they were.
-class FileSet {
- public:
-  ~FileSet() {
-    for (std::size_t i = committed_; i < files_.size(); ++i) DiscardReplacement(files_[i]);
-  }
-
-  bool Add(const std::string& dir, const std::string& target_name, std::string_view content, std::ostream& err) {
-    const std::string shown = InDir(dir, target_name);
-    StagedReplacement staged;
-    const WriteResult written = StageReplacement(shown, content, staged);
-    switch (written.refusal) {
-      case WriteResult::Refusal::kNone:
-        files_.push_back(staged);
-        return true;
-      // Anything but a regular file is left alone, and so is one that may not
-      // be written.
-      case WriteResult::Refusal::kNotRegular: err << shown << ": not a regular file, left alone\n"; break;
-      case WriteResult::Refusal::kNotWritable: err << shown << ": may not be written (" << written.reason << ")\n"; break;
-      case WriteResult::Refusal::kFailed: err << shown << ": cannot write (" << written.reason << ")\n"; break;
-    }
-    return false;
-  }
-
-  bool Commit(std::ostream& err) {
-    for (; committed_ < files_.size(); ++committed_) {
-      const StagedReplacement& f = files_[committed_];
-      const WriteResult replaced = CommitReplacement(f);
-      if (!replaced.ok()) {
-        err << f.target << ": cannot replace (" << replaced.reason << ")\n";
-        ++committed_;  // its staged content is gone with the failed rename
-        return false;
-      }
-    }
-    return true;
-  }
-
- private:
-  std::vector<StagedReplacement> files_;
-  std::size_t committed_ = 0;
-};
+    "       tarnveld-prices export [--force] DIR\n"
+    "                                    write the three CSV files into DIR from the .DAT\n"
+    "                                    files here; --force replaces CSV files already there\n"
+    "       tarnveld-prices check        report what the cost comparator will not find here\n"
+    "       tarnveld-prices --help | --version\n";
 
 int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
-  std::vector<std::vector<std::uint8_t>> files;
+  ReplacementSet set;
+  std::vector<std::size_t> sizes;
+  std::vector<std::string> warnings;  // told only when the files are written
   bool good = true;
   for (const PriceFileLayout* layout : kPriceFiles) {
-    const std::string path = InDir(dir, layout->csv_name);
-    const auto text = ReadText(path);
-    if (!text) {
-      err << path << ": cannot be read\n";
+    const std::string path = PathInFolder(dir, layout->csv_name);
+    // Read a piece at a time: only the price file's bytes are kept, and
+    // they go to the disk before the next file is read.
+    CsvImporter importer(*layout);
+    if (const auto why = ReadInPieces(path, [&](std::string_view piece) { importer.Feed(piece); })) {
+      err << path << ": cannot be read (" << *why << ")\n";
       good = false;
       continue;
     }
     std::vector<std::string> problems;
-    auto bytes = ImportCsv(*text, *layout, problems);
+    const auto bytes = importer.Finish(problems);
     for (const auto& p : problems) err << path << ' ' << p << '\n';
     if (!bytes) {
       good = false;
       continue;
     }
-    files.push_back(std::move(*bytes));
+    if (bytes->empty()) {
+      warnings.push_back(path + ": warning: no records below the header row, so " +
+                         std::string(layout->file_name) + " is written empty");
+    }
+    sizes.push_back(bytes->size());
+    if (!good) continue;
+    const std::string name(layout->file_name);
+    // An existing file keeps the name it has, whatever its letter case.
+    const std::string target = "./" + ResolveFileName(name).value_or(name);
+    if (!set.Add(target, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, err)) good = false;
   }
   if (!good) {
     err << "Nothing was written.\n";
     return 1;
   }
-  FileSet set;
-  for (std::size_t i = 0; i < kPriceFiles.size(); ++i) {
-    const std::string name(kPriceFiles[i]->file_name);
-    // An existing file keeps the name it has, whatever its letter case.
-    const std::string target = ResolveFileName(name).value_or(name);
-    const std::string_view content(reinterpret_cast<const char*>(files[i].data()), files[i].size());
-    if (!set.Add(".", target, content, err)) {
-      err << "Nothing was written.\n";
-      return 1;
-    }
-  }
+  for (const auto& w : warnings) err << w << '\n';
   if (!set.Commit(err)) return 1;
   for (std::size_t i = 0; i < kPriceFiles.size(); ++i) {
-    out << kPriceFiles[i]->file_name << ": " << WholeRecordCount(files[i].size(), *kPriceFiles[i])
-        << " records\n";
+    out << kPriceFiles[i]->file_name << ": " << WholeRecordCount(sizes[i], *kPriceFiles[i]) << " records\n";
   }
   return 0;
 }
 
-int Export(const std::string& dir, std::ostream& out, std::ostream& err) {
-  std::vector<std::string> texts;
-  bool good = true;
+// CSV files in DIR may hold edits not yet imported ("export csv" typed for
+// "import csv"): they are replaced only when asked for with --force.
+int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& err) {
+  if (!force) {
+    bool taken = false;
+    for (const PriceFileLayout* layout : kPriceFiles) {
+      if (!InFolder(dir, layout->csv_name)) continue;
+      err << PathInFolder(dir, layout->csv_name) << ": already there, so it is not replaced (export --force "
+          << "replaces it)\n";
+      taken = true;
+    }
+    if (taken) {
+      err << "Nothing was written.\n";
+      return 1;
+    }
+  }
+  struct Text {
+    const PriceFileLayout* layout;
+    std::string csv;
+  };
+  std::vector<Text> texts;
+  int status = 0;
+  bool carried = true;
   for (const PriceFileLayout* layout : kPriceFiles) {
     const auto file = ReadPriceFile(*layout);
     if (!file) {
-      err << layout->file_name << ": not found in the current directory\n";
-      good = false;
+      err << layout->file_name << ": not found in the current directory, so no " << layout->csv_name
+          << " is written\n";
+      status = 1;
       continue;
     }
     std::vector<std::string> problems;
     auto text = ExportCsv(*file, *layout, problems);
     for (const auto& p : problems) err << layout->file_name << ' ' << p << '\n';
+    // A price import will refuse, or bytes left out, are written as they
+    // are, yet the run does not count as done.
+    if (!problems.empty()) status = 1;
     if (!text) {
-      good = false;
+      carried = false;
       continue;
     }
-    texts.push_back(std::move(*text));
+    texts.push_back({layout, std::move(*text)});
   }
-  if (!good) {
+  if (!carried || texts.empty()) {
     err << "Nothing was written.\n";
     return 1;
   }
@@ -155,16 +127,16 @@ int Export(const std::string& dir, std::ostream& out, std::ostream& err) {
     err << dir << ": cannot be created (" << std::strerror(errno) << ")\n";
     return 1;
   }
-  FileSet set;
-  for (std::size_t i = 0; i < kPriceFiles.size(); ++i) {
-    if (!set.Add(dir, std::string(kPriceFiles[i]->csv_name), texts[i], err)) {
+  ReplacementSet set({.recoverable = false});
+  for (const Text& t : texts) {
+    if (!set.Add(PathInFolder(dir, t.layout->csv_name), t.csv, err)) {
       err << "Nothing was written.\n";
       return 1;
     }
   }
   if (!set.Commit(err)) return 1;
-  for (const PriceFileLayout* layout : kPriceFiles) out << InDir(dir, layout->csv_name) << '\n';
-  return 0;
+  for (const Text& t : texts) out << PathInFolder(dir, t.layout->csv_name) << '\n';
+  return status;
 }
 
 int Check(std::ostream& out) {
@@ -174,18 +146,51 @@ int Check(std::ostream& out) {
   return report.empty() ? 0 : 1;
 }
 
+// "export DIR", "export --force DIR" or "export DIR --force".
+int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::optional<std::string> dir;
+  bool force = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--force") {
+      force = true;
+    } else if (!dir) {
+      dir = args[i];
+    } else {
+      dir.reset();
+      break;
+    }
+  }
+  if (!dir) {
+    err << kUsage;
+    return 2;
+  }
+  return Export(*dir, force, out, err);
+}
+
 }  // namespace
 
 int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 2 && args[0] == "import") return Import(args[1], out, err);
-  if (args.size() == 2 && args[0] == "export") return Export(args[1], out, err);
-  if (args.size() == 1 && args[0] == "check") return Check(out);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+  // The first option is answered, whatever follows it.
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
     return 0;
   }
-  err << kUsage;
-  return 2;
+  if (!args.empty() && args[0] == "--version") {
+    out << "tarnveld-prices " << TARNVELD_VERSION << '\n';
+    return 0;
+  }
+  const bool known = (args.size() == 2 && args[0] == "import") || (args.size() >= 2 && args[0] == "export") ||
+                     (args.size() == 1 && args[0] == "check");
+  if (!known) {
+    err << kUsage;
+    return 2;
+  }
+  // An import or export killed between its renames is undone first, so no
+  // command ever sees the price files of two imports side by side.
+  if (!RecoverReplacement(err)) return 1;
+  if (args[0] == "import") return Import(args[1], out, err);
+  if (args[0] == "export") return ExportCommand(args, out, err);
+  return Check(out);
 }
 
 }  // namespace tv::cost

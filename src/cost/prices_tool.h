@@ -9,9 +9,11 @@
 
 namespace tv::cost {
 
-// args without the program name: "import DIR", "export DIR" or "check".
-// Returns the exit status: 0 done (check: nothing to report), 1 refused or
-// something to report, 2 a wrong command line.
+// args without the program name: "import DIR", "export [--force] DIR",
+// "check", or "--help" or "--version" first (whatever follows). A command
+// first undoes an import cut short between its renames. Returns the exit
+// status: 0 done (check: nothing to report), 1 refused, done only in part,
+// or something to report, 2 a wrong command line.
 int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tv::cost

@@ -26,8 +26,9 @@ WriteResult Failure(int error, WriteResult::Refusal refusal = WriteResult::Refus
 struct Destination {
   std::string path;
   bool exists = false;
-  mode_t mode = 0;
+  struct stat st {};
   int error = 0;
+  bool foreign_link = false;  // a link no save may follow stands on the way
 };
 
 std::string FolderOf(const std::string& path) {
@@ -41,24 +42,42 @@ std::string BaseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The kernel's protected-symlink rule, kept in every folder and not only in
+// sticky ones: a link is followed when the user running the program or the
+// owner of the folder it stands in made it. Otherwise anyone who may write
+// the folder could plant a link that makes a save (by root, or by a member
+// of the file's group) replace another user's file and take it over.
+bool MayFollow(const std::string& link, const struct stat& link_st) {
+  if (link_st.st_uid == geteuid()) return true;
+  struct stat folder {};
+  return stat(FolderOf(link).c_str(), &folder) == 0 && folder.st_uid == link_st.st_uid;
+}
+
 // A relative link text counts from the folder holding the link.
 Destination FollowLinks(std::string path) {
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) {
-      if (errno == ENOENT) return Destination{path, false, 0, 0};
-      return Destination{path, false, 0, errno};
+    Destination dest{.path = path};
+    if (lstat(path.c_str(), &dest.st) != 0) {
+      dest.error = errno == ENOENT ? 0 : errno;
+      return dest;
     }
-    if (!S_ISLNK(st.st_mode)) return Destination{path, true, st.st_mode, 0};
-    std::vector<char> text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    if (!S_ISLNK(dest.st.st_mode)) {
+      dest.exists = true;
+      return dest;
+    }
+    if (!MayFollow(path, dest.st)) {
+      dest.foreign_link = true;
+      return dest;
+    }
+    std::vector<char> text(static_cast<std::size_t>(dest.st.st_size > 0 ? dest.st.st_size : 255) + 1);
     const ssize_t n = readlink(path.c_str(), text.data(), text.size());
-    if (n < 0) return Destination{path, false, 0, errno};
-    if (n == 0) return Destination{path, false, 0, ENOENT};
-    if (static_cast<std::size_t>(n) >= text.size()) return Destination{path, false, 0, ENAMETOOLONG};
+    if (n < 0) return Destination{.path = path, .error = errno};
+    if (n == 0) return Destination{.path = path, .error = ENOENT};
+    if (static_cast<std::size_t>(n) >= text.size()) return Destination{.path = path, .error = ENAMETOOLONG};
     const std::string target(text.data(), static_cast<std::size_t>(n));
     path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
   }
-  return Destination{path, false, 0, ELOOP};
+  return Destination{.path = path, .error = ELOOP};
 }
 
 int WriteAll(int fd, std::string_view content) {
@@ -99,6 +118,37 @@ int OpenRegularFile(const std::string& name) {
   return fd;
 }
 
+// Writes the new content over the old from its first byte, then cuts what
+// is left of the old and syncs: the file keeps its owner, group, mode and
+// every name it has. It is written only while it is still the file that was
+// looked at, so a file put in its place meanwhile is left alone.
+WriteResult RewriteInPlace(const StagedReplacement& staged) {
+  const int fd = open(staged.target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Failure(errno);
+  struct stat now {};
+  int error = 0;
+  if (fstat(fd, &now) != 0) {
+    error = errno;
+  } else if (!S_ISREG(now.st_mode) || now.st_dev != staged.st.st_dev || now.st_ino != staged.st.st_ino) {
+    close(fd);
+    return WriteResult{"The file changed meanwhile", WriteResult::Refusal::kFailed};
+  }
+  std::string_view rest = staged.content;
+  off_t at = 0;
+  while (error == 0 && !rest.empty()) {
+    const ssize_t n = pwrite(fd, rest.data(), rest.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+    at += n;
+  }
+  if (error == 0 && ftruncate(fd, static_cast<off_t>(staged.content.size())) != 0) error = errno;
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error == 0 ? WriteResult{} : Failure(error);
+}
+
 }  // namespace
 
 std::optional<std::string> ResolveFileName(const std::string& name) {
@@ -128,25 +178,52 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
 
 WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged) {
   const Destination dest = FollowLinks(path);
+  if (dest.foreign_link) return WriteResult{"Link owned by another user", WriteResult::Refusal::kForeignLink};
   if (dest.error != 0) return Failure(dest.error);
-  if (dest.exists && S_ISDIR(dest.mode)) return Failure(EISDIR, WriteResult::Refusal::kNotRegular);
-  if (dest.exists && !S_ISREG(dest.mode)) return WriteResult{"Not a regular file", WriteResult::Refusal::kNotRegular};
+  if (dest.exists && S_ISDIR(dest.st.st_mode)) return Failure(EISDIR, WriteResult::Refusal::kNotRegular);
+  if (dest.exists && !S_ISREG(dest.st.st_mode)) {
+    return WriteResult{"Not a regular file", WriteResult::Refusal::kNotRegular};
+  }
   // A write-protected file stays as it is, as it would with writing in place.
   if (dest.exists && access(dest.path.c_str(), W_OK) != 0) return Failure(errno, WriteResult::Refusal::kNotWritable);
+
+  // A file with more than one name, or in a folder the user may not write,
+  // is rewritten where it stands: a new file renamed over it would split it
+  // from its other names, or could not be made at all.
+  const std::string folder = FolderOf(dest.path);
+  const auto in_place = [&] {
+    staged = {.target = dest.path, .in_place = true, .content = std::string(content), .st = dest.st};
+    return WriteResult{};
+  };
+  if (dest.exists && (dest.st.st_nlink > 1 || access(folder.c_str(), W_OK) != 0)) return in_place();
 
   // A name of its own each time: a leftover from a run that was killed
   // mid-write is not ours to remove, and however many there are, they never
   // stand in the way of a save.
-  std::string temp = FolderOf(dest.path) + "/." + BaseOf(dest.path) + ".newXXXXXX";
+  std::string temp = folder + "/." + BaseOf(dest.path) + ".newXXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return Failure(errno);
+  if (fd < 0) {
+    if (dest.exists && (errno == EACCES || errno == EPERM)) return in_place();
+    return Failure(errno);
+  }
 
   // The file keeps its permissions; a new one gets what the umask allows.
   const mode_t umask_now = umask(0);
   umask(umask_now);
-  const mode_t mode = dest.exists ? (dest.mode & 07777) : (0666 & ~umask_now);
+  const mode_t mode = dest.exists ? (dest.st.st_mode & 07777) : (0666 & ~umask_now);
   int error = 0;
   if (fchmod(fd, mode) != 0) error = errno;
+  // A file of another owner or group (one the user may write through its
+  // group, or any file when root saves it) would become the user's own, and a
+  // set-group-ID bit the user may not set would be dropped: such a file is
+  // rewritten where it stands instead, so that it stays its owner's.
+  struct stat made {};
+  if (error == 0 && dest.exists && fstat(fd, &made) == 0 &&
+      (made.st_uid != dest.st.st_uid || made.st_gid != dest.st.st_gid || (made.st_mode & 07777) != mode)) {
+    close(fd);
+    unlink(temp.c_str());
+    return in_place();
+  }
   if (error == 0) error = WriteAll(fd, content);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
@@ -154,11 +231,12 @@ WriteResult StageReplacement(const std::string& path, std::string_view content, 
     unlink(temp.c_str());
     return Failure(error);
   }
-  staged = {temp, dest.path};
+  staged = {.temp = temp, .target = dest.path};
   return WriteResult{};
 }
 
 WriteResult CommitReplacement(const StagedReplacement& staged) {
+  if (staged.in_place) return RewriteInPlace(staged);
   if (rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
     const int error = errno;
     DiscardReplacement(staged);
@@ -168,7 +246,9 @@ WriteResult CommitReplacement(const StagedReplacement& staged) {
   return WriteResult{};
 }
 
-void DiscardReplacement(const StagedReplacement& staged) { unlink(staged.temp.c_str()); }
+void DiscardReplacement(const StagedReplacement& staged) {
+  if (!staged.in_place) unlink(staged.temp.c_str());
+}
 
 WriteResult ReplaceFile(const std::string& name, std::string_view content) {
   if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);

@@ -2,6 +2,8 @@
 // letter case, as the program's files were written on a system that ignored it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,7 @@ struct WriteResult {
     kNone,
     kNotRegular,   // a directory, device or FIFO stands at the name
     kNotWritable,  // the file may not be written
+    kForeignLink,  // a link on the way is another user's, and is not followed
     kFailed,       // the write itself failed
   };
   std::string reason;
@@ -42,24 +45,32 @@ struct WriteResult {
 // Gives the file `name` in the current directory the content `content`,
 // creating it when absent. The existing name is kept whatever its letter case,
 // so no second file appears; a symbolic link is kept and the file it points to
-// is replaced. The content goes to a new file beside the old one, which is then
-// renamed over it, so a failure at any point leaves the old file whole (and no
-// new file behind). The replaced file keeps its permissions, and one that may
-// not be written is refused. Anything but a
-// regular file at the end of the name (a directory, a device, a FIFO) is left
-// alone and refused.
+// is replaced, but only a link made by the user running the program or by the
+// owner of its folder is followed. The content goes to a new file beside the
+// old one, which is then renamed over it, so a failure at any point leaves the
+// old file whole (and no new file behind). The replaced file keeps its
+// permissions, and one that may not be written is refused. Where the rename
+// would change the file's owner, group or mode, or split it from its other
+// names, or where the folder may not be written but the file may, the file is
+// rewritten in place instead (one write, then cut to length and synced), so
+// the user keeps the file they had. Anything but a regular file at the end of
+// the name (a directory, a device, a FIFO) is left alone and refused.
 WriteResult ReplaceFile(const std::string& name, std::string_view content);
 
 // The two halves of ReplaceFile, for several files that must all be replaced
 // or none: a content written and synced under a name of its own beside the
 // file `path` ends at (links followed), with that file's permissions, and not
-// yet in place. `path` is taken as it stands, not matched by case.
+// yet in place. `path` is taken as it stands, not matched by case. A file to
+// be rewritten in place keeps its new content here until the commit.
 struct StagedReplacement {
   std::string temp;    // the new content, beside the target
   std::string target;  // the file it will replace
+  bool in_place = false;
+  std::string content;  // in place: what the file will hold
+  struct stat st {};    // in place: the file as it was looked at
 };
 WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged);
-// Renames the staged content over its target.
+// Renames the staged content over its target, or rewrites the target in place.
 WriteResult CommitReplacement(const StagedReplacement& staged);
 // Removes a staged content that is not to be put in place.
 void DiscardReplacement(const StagedReplacement& staged);

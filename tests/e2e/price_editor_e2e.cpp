@@ -3,6 +3,8 @@
 // after the program has quit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -62,6 +64,54 @@ TEST(PriceEditorE2e, AStoredPriceIsInTheFileAfterTheProgramQuits) {
 
   const std::string stored = WireRecord("12", "Copper", "THW", std::string("\x00\x00\x48\x41", 4));  // 12.5
   EXPECT_EQ(ReadFile(tmux.WorkDir() + "/wire.dat"), stored + second);
+}
+
+// An import replaces the wire file while the editor shows it: a price typed
+// then never goes silently into the old file, which no name leads to any
+// more. The screen says the file changed and shows the record from the new
+// file, and the price typed again reaches the file under the name.
+TEST(PriceEditorE2e, AFileReplacedByAnImportWhileShownLosesNoEdit) {
+  TmuxSession tmux;
+  tmux.WriteFile("WIRE.DAT", WireRecord("12", "Copper", "THW", std::string("\x5C\x8F\x42\x3E", 4)) +   // .19
+                                 WireRecord("10", "Copper", "THW", std::string("\x9A\x99\x99\x3E", 4)));  // .3
+  tmux.Start(80, 25);
+  ASSERT_TRUE(ChooseMenuItem(tmux, kSetupItem)) << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForText("Modify Database Prices")) << tmux.Text();
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForBackground(9, 30, kMenuBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Select File To Modify")) << tmux.Text();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForRow(18, "12 Copper THW Wire  .19")) << tmux.Text();
+
+  std::filesystem::create_directory(tmux.WorkDir() + "/csv");
+  std::ofstream(tmux.WorkDir() + "/csv/wire.csv") << "Size,Material,Insulation,Price\n12,Copper,THW,0.25\n";
+  std::ofstream(tmux.WorkDir() + "/csv/conduit.csv") << "Size,Type,Price\n";
+  std::ofstream(tmux.WorkDir() + "/csv/fittings.csv") << "Size,Description,Price\n";
+  const std::string import = "cd '" + tmux.WorkDir() + "' && '" TARNVELD_PRICES_BINARY "' import csv >/dev/null 2>&1";
+  ASSERT_EQ(std::system(import.c_str()), 0);
+
+  tmux.Type("7.5");
+  tmux.SendKeys({"Enter"});
+  const std::string price_75("\x00\x00\xF0\x40", 4);
+  const std::string stored = WireRecord("12", "Copper", "THW", price_75);
+  ASSERT_TRUE(tmux.WaitFor([&] {
+    return tmux.Row(21).find("The file changed") != std::string::npos ||
+           ReadFile(tmux.WorkDir() + "/WIRE.DAT") == stored;
+  })) << tmux.Text();
+  if (tmux.Row(21).find("The file changed") != std::string::npos) {
+    // The record again, from the new file, and the price typed once more.
+    ASSERT_TRUE(tmux.WaitForRow(18, "12 Copper THW Wire  .25")) << tmux.Text();
+    tmux.Type("7.5");
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitFor([&] { return ReadFile(tmux.WorkDir() + "/WIRE.DAT") == stored; })) << tmux.Text();
+  }
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("Select File To Modify")) << tmux.Text();
+  tmux.SendKeys({"Up"});
+  tmux.SendKeys({"Enter"});
+  EXPECT_EQ(QuitFromMainMenu(tmux), 0) << tmux.Text();
+  EXPECT_EQ(ReadFile(tmux.WorkDir() + "/WIRE.DAT"), stored);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // ENTER stores the one shown, and the next start paints the menu in it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -98,6 +101,32 @@ TEST(SetupMenuE2e, KeysTypedAheadOfTheWindowAllCount) {
   const PaneCell preview = tmux.Cells().at(12).at(19);
   EXPECT_EQ(preview.fg, 0) << "position 3: black on cyan";
   EXPECT_EQ(preview.bg, kCyan) << "position 3: black on cyan";
+}
+
+// A tarnveld.ini that another user planted as a link to a file elsewhere: the
+// colours are read through it, but the save is refused on the status band and
+// the file it points to stays as it was.
+TEST(SetupMenuE2e, ASaveThroughAnotherUsersLinkIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
+  TmuxSession tmux;
+  const std::string elsewhere = tmux.WorkDir() + "/elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  std::ofstream(elsewhere + "/colours", std::ios::binary) << "7,0\r\n";
+  const std::string link = tmux.WorkDir() + "/tarnveld.ini";
+  std::filesystem::create_symlink("elsewhere/colours", link);
+  ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+
+  tmux.Start();
+  ASSERT_TRUE(ChooseMenuItem(tmux, kSetupItem)) << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForBackground(kSetupBarRow, 30, kMenuBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(CounterShows(tmux, 1)) << tmux.Text();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return tmux.Row(24).find("Link owned by another user") != std::string::npos; }))
+      << tmux.Text();
+  EXPECT_NE(tmux.Row(24).find("Colors could not be saved"), std::string::npos) << tmux.Row(24);
+  EXPECT_EQ(ReadFile(elsewhere + "/colours"), "7,0\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 }  // namespace

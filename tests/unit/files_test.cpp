@@ -275,5 +275,146 @@ TEST_F(ReplaceFileTest, AWriteProtectedFileIsKept) {
   EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
 }
 
+// ---- links of other users and files that keep their owner --------------------
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+// Runs `save` in a child that has become nobody; its result is the child's.
+bool AsNobody(const std::function<bool()>& save) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNogroup) != 0 || setuid(kNobody) != 0) _exit(2);
+    _exit(save() ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct stat StatOf(const char* path) {
+  struct stat st {};
+  EXPECT_EQ(lstat(path, &st), 0) << path;
+  return st;
+}
+
+struct LinkCase {
+  const char* name;
+  std::function<void()> arrange;  // tarnveld.ini a link, "elsewhere/colours" what it may reach
+  bool followed;
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class LinksOfOtherUsers : public ::testing::TestWithParam<LinkCase> {};
+
+// A link is followed only when the user saving or the owner of its folder made
+// it; any other link may have been planted to make the save overwrite a file
+// elsewhere, or create one where it points.
+TEST_P(LinksOfOtherUsers, AreFollowedOnlyWhenTheUserOrTheFoldersOwnerMadeThem) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
+  ScratchDirectory dir;
+  fs::create_directory("elsewhere");
+  ScratchDirectory::Write("elsewhere/colours", "7,0\r\n");
+  GetParam().arrange();
+  const std::string before = dir.Listing();
+  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  if (GetParam().followed) {
+    EXPECT_TRUE(result.ok()) << result.reason;
+  } else {
+    EXPECT_EQ(result.reason, "Link owned by another user");
+    EXPECT_EQ(result.refusal, WriteResult::Refusal::kForeignLink);
+    EXPECT_EQ(dir.Listing(), before);
+  }
+  const bool written = ScratchDirectory::Read("elsewhere/colours") == "14,1\r\n" ||
+                       ScratchDirectory::Read("elsewhere/new") == "14,1\r\n";
+  EXPECT_EQ(written, GetParam().followed);
+  if (!GetParam().followed) {
+    EXPECT_EQ(ScratchDirectory::Read("elsewhere/colours"), "7,0\r\n");
+  }
+}
+
+void LinkOwnedBy(const char* target, const char* link, uid_t owner) {
+  fs::create_symlink(target, link);
+  ASSERT_EQ(lchown(link, owner, static_cast<gid_t>(-1)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LinksOfOtherUsers,
+    ::testing::Values(
+        LinkCase{"NobodysLinkToAFileElsewhere", [] { LinkOwnedBy("elsewhere/colours", "tarnveld.ini", kNobody); },
+                 false},
+        LinkCase{"NobodysDanglingLink", [] { LinkOwnedBy("elsewhere/new", "tarnveld.ini", kNobody); }, false},
+        LinkCase{"NobodysLinkInOtherCase", [] { LinkOwnedBy("elsewhere/colours", "TARNVELD.INI", kNobody); },
+                 false},
+        LinkCase{"NobodysLinkFurtherOnTheChain",
+                 [] {
+                   LinkOwnedBy("elsewhere/colours", "middle", kNobody);
+                   fs::create_symlink("middle", "tarnveld.ini");
+                 },
+                 false},
+        LinkCase{"OwnLink", [] { fs::create_symlink("elsewhere/colours", "tarnveld.ini"); }, true},
+        LinkCase{"NobodysLinkInNobodysFolder",
+                 [] {
+                   fs::create_directory("shared");
+                   ASSERT_EQ(chown("shared", kNobody, kNogroup), 0);
+                   LinkOwnedBy("../elsewhere/colours", "shared/colours", kNobody);
+                   fs::create_symlink("shared/colours", "tarnveld.ini");
+                 },
+                 true}),
+    [](const ::testing::TestParamInfo<LinkCase>& p) { return std::string(p.param.name); });
+
+struct InPlaceCase {
+  const char* name;
+  std::function<void()> arrange;  // tarnveld.ini is there, holding "15,6\r\nold tail"
+  bool as_nobody;
+};
+void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class FilesThatKeepTheirOwner : public ::testing::TestWithParam<InPlaceCase> {};
+
+// Where renaming a new file over the old one would give the file another
+// owner, group or mode, split its names, or cannot be done in the folder, the
+// file is rewritten where it stands: the same file, cut to its new length.
+TEST_P(FilesThatKeepTheirOwner, AreRewrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "files of other users take root to make";
+  ScratchDirectory dir;
+  ScratchDirectory::Write("tarnveld.ini", "15,6\r\nold tail");
+  GetParam().arrange();
+  const struct stat before = StatOf("tarnveld.ini");
+  const auto save = [] { return ReplaceFile("tarnveld.ini", "14,1\r\n").ok(); };
+  EXPECT_TRUE(GetParam().as_nobody ? AsNobody(save) : save());
+  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
+  const struct stat after = StatOf("tarnveld.ini");
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_nlink, before.st_nlink);
+  EXPECT_EQ(dir.Listing().find(".tarnveld.ini.new"), std::string::npos) << "no new file left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilesThatKeepTheirOwner,
+    ::testing::Values(
+        InPlaceCase{"AnotherUsersFile", [] { ASSERT_EQ(chown("tarnveld.ini", kNobody, kNogroup), 0); }, false},
+        InPlaceCase{"AnotherGroupsFile", [] { ASSERT_EQ(chown("tarnveld.ini", 0, kNogroup), 0); }, false},
+        InPlaceCase{"AFileWithASecondName", [] { fs::create_hard_link("tarnveld.ini", "colours.bak"); }, false},
+        InPlaceCase{"AWritableFileInAFolderThatIsNot",
+                    [] {
+                      ASSERT_EQ(chown("tarnveld.ini", kNobody, kNogroup), 0);
+                      fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+                    },
+                    true}),
+    [](const ::testing::TestParamInfo<InPlaceCase>& p) { return std::string(p.param.name); });
+
+TEST(FilesThatKeepTheirOwner, BothNamesOfAFileSeeTheNewContent) {
+  ScratchDirectory dir;
+  ScratchDirectory::Write("tarnveld.ini", "15,6\r\n");
+  fs::create_hard_link("tarnveld.ini", "colours.bak");
+  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(ScratchDirectory::Read("colours.bak"), "14,1\r\n");
+}
+
 }  // namespace
 }  // namespace tv

@@ -85,6 +85,41 @@ TEST(PriceCsvImport, AHeaderOnlyFileHasNoRecords) {
   EXPECT_EQ(ImportCsv("Size,Type,Price\n", kConduitFile, problems), Raw{});
 }
 
+// Spreadsheet programs end a sheet with rows of empty cells: like an empty
+// line, they are no record.
+TEST(PriceCsvImport, RowsOfOnlyCommasOrBlanksAreEmptyLines) {
+  std::vector<std::string> problems;
+  const auto bytes = ImportCsv("Size,Type,Price\n,,\n3/4,P.V.C.,0.55\n , ,\t\n,,\r\n  \n", kConduitFile, problems);
+  EXPECT_EQ(bytes, Cat({"3/4       P.V.C.    ", "\xCD\xCC\x0C\x3F"}));
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// Fed a byte at a time, as a file read in pieces may split a row anywhere
+// (inside quotes, between CR and LF, inside a doubled quote or the BOM), the
+// import reads the same records and names the same lines.
+TEST(PriceCsvImport, PiecesSplitAnywhereReadAsTheWholeText) {
+  const std::string csv =
+      "\xEF\xBB\xBFSize,Description,Price\r\n"
+      "\" 1\",\"Odd, \"\"quoted\"\"\",1.25\r\n"
+      "\"3/4\",\"two\nlines\",1\n"
+      "1/2,E.M.T. Connector,0.6\r\n"
+      "1/2,E.M.T. Sweep,x\r";
+  std::vector<std::string> whole_problems;
+  const auto whole = ImportCsv(csv, kFittingsFile, whole_problems);
+  CsvImporter importer(kFittingsFile);
+  for (char c : csv) importer.Feed(std::string_view(&c, 1));
+  std::vector<std::string> problems;
+  EXPECT_EQ(importer.Finish(problems), whole);
+  EXPECT_EQ(problems, whole_problems);
+  EXPECT_EQ(problems, (std::vector<std::string>{"line 3: Description holds U+000A, a character the record cannot hold",
+                                                "line 6: Price \"x\\x0D\" is not a number"}));
+
+  CsvImporter good(kFittingsFile);
+  const std::string rows = "Size,Description,Price\n\" 1\",\"Odd, \"\"quoted\"\"\",1.25\n";
+  for (char c : rows) good.Feed(std::string_view(&c, 1));
+  EXPECT_EQ(good.Finish(problems), ImportCsv(rows, kFittingsFile, problems));
+}
+
 struct Refusal {
   const char* name;
   std::string csv;
@@ -131,6 +166,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"line 3: Price \"1e39\" is out of the range of a 32-bit price"}},
         Refusal{"WrongHeader", "Size,Kind,Price\n1/2,E.M.T.,0.45\n",
                 {"line 1: the header row must read Size,Type,Price"}},
+        // A file of another form is one message naming the likely cause, not
+        // one per line.
+        Refusal{"SemicolonSeparated", "Size;Type;Price\n1/2;E.M.T.;0,45\n3/4;E.M.T.;0,8\n",
+                {"line 1: the fields are separated by semicolons, where the CSV form takes commas "
+                 "(Size,Type,Price)"}},
+        Refusal{"Utf16LittleEndian",
+                std::string("\xFF\xFES\0i\0z\0e\0,\0T\0y\0p\0e\0,\0P\0r\0i\0c\0e\0\n\0" "1\0,\0" "2\0,\0" "3\0\n\0", 44),
+                {"line 1: the file looks like UTF-16 text, which the CSV form is not; save it as UTF-8"}},
+        Refusal{"Utf16WithoutAByteOrderMark", std::string("S\0i\0z\0e\0,\0T\0y\0p\0e\0\n\0" "1\0,\0" "2\0\n\0", 26),
+                {"line 1: the file looks like UTF-16 text, which the CSV form is not; save it as UTF-8"}},
+        // A message quotes at most 40 characters of a field, control codes
+        // and stray bytes escaped.
+        Refusal{"LongFieldQuotedInPart", kHead + "3/4,E.M.T.," + std::string(100, '9') + "x\n",
+                {"line 3: Price \"" + std::string(40, '9') + "...\" is not a number"}},
+        Refusal{"ControlCodesEscaped", kHead + "3/4,E.M.T.,\"1\x1B[2J\x07\xE9\u00B0\"\n",
+                {"line 3: Price \"1\\x1B[2J\\x07\\xE9\u00B0\" is not a number"}},
         Refusal{"QuoteNeverClosed", kHead + "3/4,\"E.M.T.,0.8\n1,E.M.T.,1\n",
                 {"line 3: a double quote that is never closed"}},
         Refusal{"QuoteInsideABareField", kHead + "3/4\",E.M.T.,0.8\n",

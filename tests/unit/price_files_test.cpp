@@ -226,5 +226,34 @@ TEST_F(EditablePriceFileTest, AnEmptyFileHasNoRecordToReadOrWrite) {
   EXPECT_TRUE(FileBytes("FITTINGS.DAT").empty());
 }
 
+// An import renames a new file over the name while the editor has the old one
+// open: nothing may be written into the old file, which no name leads to.
+TEST_F(EditablePriceFileTest, AFileReplacedUnderItsNameIsNotWrittenUntilReopened) {
+  WriteFile("WIRE.DAT", Cat({Wire("12", "Copper", "THW", 1), Wire("10", "Copper", "THW", 2)}));
+  auto file = EditablePriceFile::Open(kWireFile);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->StillNamed());
+  const Raw replacement = Cat({Wire("14", "Copper", "THW", 3), Wire("12", "Copper", "THW", 4),
+                               Wire("10", "Copper", "THW", 5)});
+  WriteFile("new.dat", replacement);
+  std::filesystem::rename("new.dat", "wire.dat");  // over the name, in another case
+  std::filesystem::remove("WIRE.DAT");
+  EXPECT_FALSE(file->StillNamed());
+  EXPECT_FALSE(file->WritePrice(1, 7.5f));
+
+  ASSERT_TRUE(file->Reopen());
+  EXPECT_TRUE(file->StillNamed());
+  EXPECT_EQ(file->RecordCount(), 3u);
+  EXPECT_EQ(file->Read(3), Wire("10", "Copper", "THW", 5));
+  ASSERT_TRUE(file->WritePrice(1, 7.5f));
+  EXPECT_EQ(FileBytes("wire.dat"), Cat({Wire("14", "Copper", "THW", 7.5f), Wire("12", "Copper", "THW", 4),
+                                        Wire("10", "Copper", "THW", 5)}));
+
+  std::filesystem::remove("wire.dat");
+  EXPECT_FALSE(file->StillNamed());
+  EXPECT_FALSE(file->Reopen()) << "no file has the name any more";
+  EXPECT_FALSE(file->WritePrice(1, 8.0f));
+}
+
 }  // namespace
 }  // namespace tv::cost

@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "calc/pipe_wire/pipe_wire_selector.h"
 #include "codes/conductor_sizes.h"
+#include "cost/csv_folder.h"
 #include "cost/price_check.h"
 #include "cost/price_lookups.h"
 #include "support/price_fixtures.h"
@@ -87,6 +94,21 @@ TEST_F(PricesToolTest, ImportKeepsALinkAndReplacesTheFileItPointsTo) {
                                                            "shared"}));
 }
 
+// A price file planted as a link by another user is not followed: the file
+// it points to stays as it was, and so does every other.
+TEST_F(PricesToolTest, ALinkOfAnotherUserIsNotFollowedAndNothingIsWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
+  std::filesystem::create_directory("shared");
+  WriteFile("shared/wire-prices", std::string(29, 'x'));
+  std::filesystem::create_symlink("shared/wire-prices", "WIRE.DAT");
+  ASSERT_EQ(lchown("WIRE.DAT", 65534, 65534), 0);
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(err.str(), "./WIRE.DAT: a link owned by another user, not followed\nNothing was written.\n");
+  EXPECT_EQ(FileText("shared/wire-prices"), std::string(29, 'x'));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"WIRE.DAT", "in", "shared"}));
+}
+
 TEST_F(PricesToolTest, ANameTakenByAFolderIsLeftAloneAndNothingIsWritten) {
   std::filesystem::create_directory("conduit.dat");
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
@@ -109,20 +131,130 @@ TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
 
 TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
   std::filesystem::create_directory("in");
-  WriteFile("in/wire.csv", std::string(kWireCsv));
+  WriteFile("in/wire.csv", std::string("Size,Material,Insulation,Price\n"));  // no warning when nothing is written
   EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "in/conduit.csv: cannot be read\nin/fittings.csv: cannot be read\nNothing was written.\n");
+  EXPECT_EQ(err.str(),
+            "in/conduit.csv: cannot be read (No such file or directory)\n"
+            "in/fittings.csv: cannot be read (No such file or directory)\n"
+            "Nothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
 
-TEST_F(PricesToolTest, ExportWithoutThePriceFilesWritesNothing) {
+// The files there are exported; each missing one is named, and the run does
+// not count as done.
+TEST_F(PricesToolTest, ExportWritesTheFilesThereAreAndNamesTheMissingOnes) {
   WriteFile("WIRE.DAT", std::string());
   EXPECT_EQ(Run({"export", "out"}), 1);
   EXPECT_EQ(err.str(),
-            "CONDUIT.DAT: not found in the current directory\n"
-            "FITTINGS.DAT: not found in the current directory\n"
-            "Nothing was written.\n");
+            "CONDUIT.DAT: not found in the current directory, so no conduit.csv is written\n"
+            "FITTINGS.DAT: not found in the current directory, so no fittings.csv is written\n");
+  EXPECT_EQ(out.str(), "out/wire.csv\n");
+  EXPECT_EQ(FileText("out/wire.csv"), "Size,Material,Insulation,Price\n");
+  EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"WIRE.DAT", "out"}));
+  EXPECT_FALSE(Exists("out/conduit.csv"));
+
+  std::filesystem::remove_all("out");
+  std::filesystem::remove("WIRE.DAT");
+  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_TRUE(err.str().ends_with("Nothing was written.\n")) << err.str();
   EXPECT_FALSE(Exists("out"));
+}
+
+// What a new user's CSV folder may hold: names in other letter cases, a
+// sheet not yet filled in, rows of empty cells at the end.
+TEST_F(PricesToolTest, ImportTakesCsvNamesInAnyCaseAndWarnsOfAHeaderOnlyFile) {
+  std::filesystem::create_directory("in");
+  WriteFile("in/WIRE.CSV", std::string(kWireCsv) + ",,,\n , , ,\n");
+  WriteFile("in/Conduit.Csv", std::string("Size,Type,Price\n"));
+  WriteFile("in/fittings.csv", std::string(kFittingsCsv));
+  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  EXPECT_EQ(err.str(), "in/Conduit.Csv: warning: no records below the header row, so CONDUIT.DAT is written empty\n");
+  EXPECT_EQ(out.str(), "WIRE.DAT: 2 records\nCONDUIT.DAT: 0 records\nFITTINGS.DAT: 2 records\n");
+  EXPECT_TRUE(FileText("CONDUIT.DAT").empty());
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::function<void()> arrange;  // in/wire.csv is made unreadable
+  std::string reason;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class ImportOfUnreadableCsv : public PricesToolTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// Only a regular file is read, opened without waiting for a FIFO's writer;
+// the message says why, and nothing is written.
+TEST_P(ImportOfUnreadableCsv, SaysWhyAndWritesNothing) {
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  std::filesystem::remove("in/wire.csv");
+  GetParam().arrange();
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(err.str(), "in/wire.csv: cannot be read (" + GetParam().reason + ")\nNothing was written.\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"in"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, ImportOfUnreadableCsv,
+    ::testing::Values(
+        UnreadableCase{"Absent", [] {}, "No such file or directory"},
+        UnreadableCase{"AFifo", [] { ASSERT_EQ(mkfifo("in/wire.csv", 0644), 0); }, "not a regular file but a FIFO"},
+        UnreadableCase{"ALinkToAnEndlessDevice", [] { std::filesystem::create_symlink("/dev/zero", "in/wire.csv"); },
+                       "not a regular file but a device"},
+        UnreadableCase{"ADirectory", [] { std::filesystem::create_directory("in/wire.csv"); },
+                       "not a regular file but a directory"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& p) { return std::string(p.param.name); });
+
+TEST_F(PricesToolTest, AFileOverTheSizeLimitIsNotReadOn) {
+  WriteFile("big.csv", std::string(kWireCsv));
+  std::string seen;
+  EXPECT_EQ(ReadInPieces("big.csv", [&](std::string_view piece) { seen += piece; }, 10),
+            "larger than the 10 bytes a price CSV may hold");
+  EXPECT_EQ(ReadInPieces("big.csv", [&](std::string_view piece) { seen += piece; }), std::nullopt);
+  EXPECT_EQ(seen, kWireCsv);
+}
+
+// "export csv" typed for "import csv" must not lose the edits in csv/.
+TEST_F(PricesToolTest, ExportReplacesNoCsvAlreadyThereUnlessForced) {
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  std::filesystem::create_directory("out");
+  WriteFile("out/Conduit.CSV", std::string("edited"));
+  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_EQ(err.str(),
+            "out/Conduit.CSV: already there, so it is not replaced (export --force replaces it)\n"
+            "Nothing was written.\n");
+  EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "WIRE.DAT", "in", "out"}));
+  EXPECT_EQ(FileText("out/Conduit.CSV"), "edited");
+  EXPECT_FALSE(Exists("out/wire.csv"));
+
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"export", "--force", "out"},
+                                              std::vector<std::string>{"export", "out", "--force"}}) {
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(FileText("out/Conduit.CSV"), kConduitCsv) << "replaced under the name it has";
+    EXPECT_FALSE(Exists("out/conduit.csv"));
+    EXPECT_EQ(FileText("out/wire.csv"), kWireCsv);
+  }
+  EXPECT_EQ(Run({"export", "--force"}), 2);
+  EXPECT_EQ(Run({"export", "out", "again"}), 2);
+}
+
+TEST_F(PricesToolTest, ExportOfAPriceImportWillRefuseWritesItAndExitsOne) {
+  WriteFile("WIRE.DAT", testing::WireBytes("12", "Copper", "THW", -2.5f));
+  WriteFile("CONDUIT.DAT", std::string());
+  WriteFile("FITTINGS.DAT", std::string());
+  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_EQ(err.str(), "WIRE.DAT record 1: price -2.5 is not a finite number of 0 or more; import will refuse it\n");
+  EXPECT_EQ(FileText("out/wire.csv"), "Size,Material,Insulation,Price\n12,Copper,THW,-2.5\n");
+}
+
+TEST_F(PricesToolTest, VersionAndHelpAnswerTheFirstOption) {
+  EXPECT_EQ(Run({"--version"}), 0);
+  EXPECT_EQ(out.str(), "tarnveld-prices " TARNVELD_VERSION "\n");
+  EXPECT_EQ(Run({"--version", "--help"}), 0);
+  EXPECT_EQ(out.str(), "tarnveld-prices " TARNVELD_VERSION "\n");
+  EXPECT_EQ(Run({"--help", "--version"}), 0);
+  EXPECT_TRUE(out.str().starts_with("usage: tarnveld-prices import DIR"));
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(PricesToolTest, AWrongCommandLineIsExitStatusTwo) {
@@ -165,7 +297,45 @@ TEST(PriceCheck, NamesShadowedRecordsUnusablePricesAndATrailingPartialRecord) {
   EXPECT_TRUE(Has(report, "WIRE.DAT: no record for 6 Copper THW"));
   EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 12 Copper THW"));
   EXPECT_FALSE(Has(report, "WIRE.DAT: no record for 8 Copper THW"));
-  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 5"), 0);
+  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 5"), 1);
+}
+
+// The comparator leaves out an item whose extended price at the most a
+// selection brings (39996 feet of wire, 9999 of conduit, 99 fittings)
+// overflows a 32-bit price; a record whose size misses a look-up by a blank
+// or a few characters is found by none.
+TEST(PriceCheck, NamesPricesThatOverflowTheBillAndSizesThatNearlyMatch) {
+  const auto wire = Bytes(std::string(
+      "12        Copper    THW  \x00\x00\x80\x3F"   // 1: 1, fine
+      "10        Copper    THW  \x00\x00\x00\x78"   // 2: 2^113, overflows at 39996 feet
+      " 14       Copper    THW  \x00\x00\x80\x3F"   // 3: a leading blank
+      "14 AWG    Copper    THHN \x00\x00\x80\x3F"   // 4: more after the size
+      "1250 mcm  Copper    THW  \x00\x00\x80\x3F"   // 5: a size of its own, fine
+      "No.8      Copper    THW  \x00\x00\x80\x3F",  // 6: nothing like a size: only "no record"
+      6 * 29));
+  const auto report = CheckPriceFile(kWireFile, wire);
+  EXPECT_TRUE(Has(report, "WIRE.DAT record 2: price 1.03846e+34 for 39996 feet of wire, "
+                          "the most a selection brings, is more than a price can hold, so the comparator leaves "
+                          "the item out of such a bill"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT record 3: Size \" 14\" is found by no look-up, which compares the size "
+                          "exactly; was \"14\" meant?"));
+  EXPECT_TRUE(Has(report, "WIRE.DAT record 4: Size \"14 AWG\" is found by no look-up, which compares the size "
+                          "exactly; was \"14\" meant?"));
+  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 1:"), 0);
+  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 5:"), 0);
+  EXPECT_EQ(CountStarting(report, "WIRE.DAT record 6:"), 0);
+
+  // 2^127 fits one fitting yet not 99 of them; 2^120 fits 99.
+  const auto fittings = Bytes(std::string(
+      "1/2       E.M.T. Coupling     \x00\x00\x00\x7F"
+      "3/4       E.M.T. Coupling     \x00\x00\x80\x7B"
+      "1/2\"      E.M.T. Sweep        \x00\x00\x80\x3F",
+      3 * 34));
+  const auto fitting_report = CheckPriceFile(kFittingsFile, fittings);
+  EXPECT_EQ(CountStarting(fitting_report, "FITTINGS.DAT record 1: price "), 1);
+  EXPECT_EQ(CountStarting(fitting_report, "FITTINGS.DAT record 2:"), 0);
+  EXPECT_TRUE(Has(fitting_report, "FITTINGS.DAT record 3: Size \"1/2\"\" is found by no look-up, which compares "
+                                  "the size exactly; was \"1/2\" meant?"));
 }
 
 // The sizes asked for are the selector's own names up to 1250 kcmil, where

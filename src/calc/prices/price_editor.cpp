@@ -48,6 +48,10 @@ constexpr int kFrameRight = 60;  // the message frame's right side
 constexpr int kDescriptionCol = 25;
 constexpr std::size_t kTypedLimit = 6;
 constexpr std::string_view kPriceKeys = "1234567890.";
+// Below the message frame, where the file menu's "Press any key" stands.
+constexpr int kNoticeRow = 21;
+constexpr std::string_view kReopenedNotice = "The file changed: enter the price again";
+constexpr std::string_view kGoneNotice = "The file changed: the price was not stored";
 
 // Paints the file menu and returns the item chosen; the menu box and the
 // status line are erased again and the message frame drawn.
@@ -126,6 +130,8 @@ class RecordWalk {
   // no price, and nothing is stored for it.
   void Show() {
     app_.UsePair();
+    if (notice_) PrintAt(app_, {kNoticeRow, kDescriptionCol}, std::string(kGoneNotice.size(), ' '));
+    notice_ = false;
     PrintAt(app_, {kRecordRow, 21}, std::string(39, ' '));
     // A long description with a long price runs over the frame's right side:
     // nothing the previous record left there may stand beside this one.
@@ -173,6 +179,10 @@ class RecordWalk {
   void Accept() {
     const float value = ParseLeadingNumber(typed_);
     if (value > 0 && record_) {
+      if (!file_.StillNamed()) {
+        FileReplaced();
+        return;
+      }
       if (!file_.WritePrice(r_, value)) {
         app_.con.speaker().Bell();
         Show();
@@ -182,8 +192,24 @@ class RecordWalk {
     if (r_ < file_.RecordCount()) GoTo(r_ + 1);
   }
 
+  // The file was replaced under its name (an import renames a new one over
+  // it): the price is not written into the old file, where no one would see
+  // it again. The file now under the name is opened and the record shown
+  // again from it, with the bell and a line saying why, so the user types the
+  // price again; when no file has the name any more, nothing is stored.
+  void FileReplaced() {
+    app_.con.speaker().Bell();
+    const bool reopened = file_.Reopen();
+    if (reopened) r_ = std::clamp<std::size_t>(r_, 1, std::max<std::size_t>(file_.RecordCount(), 1));
+    Show();
+    PrintAt(app_, {kNoticeRow, kDescriptionCol}, reopened ? kReopenedNotice : kGoneNotice);
+    notice_ = true;
+    PlaceCursor();
+  }
+
   App& app_;
   cost::EditablePriceFile& file_;
+  bool notice_ = false;
   std::size_t r_ = 1;
   std::optional<std::vector<std::uint8_t>> record_;
   int price_col_ = kDescriptionCol;

@@ -1,7 +1,7 @@
 // libFuzzer: the price files and their CSV form on arbitrary input. Any bytes
-// can be checked and exported without a crash; whatever import accepts
-// exports again, and that CSV imports back to the same bytes and exports to
-// itself.
+// can be checked and exported without a crash; the text read in two pieces,
+// split anywhere, imports as it does whole; whatever import accepts exports
+// again, and that CSV imports back to the same bytes and exports to itself.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -23,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   problems.clear();
   const auto imported = tv::cost::ImportCsv(text, layout, problems);
+  tv::cost::CsvImporter pieces(layout);
+  const std::size_t split = text.empty() ? 0 : data[size - 1] % (text.size() + 1);
+  pieces.Feed(text.substr(0, split));
+  pieces.Feed(text.substr(split));
+  std::vector<std::string> piece_problems;
+  if (pieces.Finish(piece_problems) != imported || piece_problems != problems) std::abort();
   if (!imported) return 0;
   if (imported->size() % layout.record_length != 0) std::abort();
   const auto exported = tv::cost::ExportCsv(*imported, layout, problems);
