@@ -2,6 +2,7 @@
 // letter case, as the program's files were written on a system that ignored it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,5 +70,19 @@ void DiscardReplacement(const StagedReplacement& staged);
 // nor floods; nullopt for those, for a directory, and when there is no such
 // file or it cannot be read.
 std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit);
+
+// Reads a regular file (any case) from its start to its end in pieces of at
+// most `piece` bytes, handing each to `each` in order until it returns false,
+// so a file of any length is read in the same memory. Opened without waiting,
+// as above. False when there is no such file or a read fails; the pieces
+// handed on before a failure stand.
+bool ReadRegularFileInPieces(const std::string& name, std::size_t piece,
+                             const std::function<bool(std::string_view)>& each);
+
+// The whole content of the regular file at `path`, a path as given (no
+// letter case matched), opened without waiting. Nullopt with the reason ("No
+// such file or directory", "not a regular file", "larger than N bytes") when
+// it cannot be read or holds more than `limit` bytes.
+std::optional<std::string> ReadRegularPath(const std::string& path, std::size_t limit, std::string& reason);
 
 }  // namespace tv

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "cost/price_files.h"
 #include "cost/price_lookups.h"
 #include "ui/field_entry.h"
 
@@ -58,7 +57,8 @@ Quantities AskQuantities(App& app, std::string_view type) {
   return q;
 }
 
-void ShowBill(App& app, const WireSelection& selection, std::string_view type, const Quantities& q) {
+void ShowBill(App& app, const cost::PriceIndex& prices, const WireSelection& selection, std::string_view type,
+              const Quantities& q) {
   app.UsePair();
   ClearBands(app, kBodyBand);
   PrintAt(app, {24, 2}, std::string(74, ' '));
@@ -66,7 +66,7 @@ void ShowBill(App& app, const WireSelection& selection, std::string_view type, c
   PrintAt(app, {6, 4}, std::string(74, '-'));
   int row = 7;
   const auto print_pass = [&](const PassRequest& pass) {
-    for (const std::string& line : cost_comparator::PricePass(selection, pass, type, q).lines) {
+    for (const std::string& line : cost_comparator::PricePass(prices, selection, pass, type, q).lines) {
       PrintAt(app, {row++, 3}, line);
     }
   };
@@ -77,9 +77,9 @@ void ShowBill(App& app, const WireSelection& selection, std::string_view type, c
 
 }  // namespace
 
-bool CheckPriceFiles(App& app) {
+bool CheckPriceFiles(App& app, const cost::PriceIndex& prices) {
   constexpr MissingLine kLines[] = {{"WIRE.DAT", 10}, {"FITTINGS.DAT", 11}, {"CONDUIT.DAT", 12}};
-  const auto missing = cost::MissingPriceFiles();
+  const auto& missing = prices.Unreadable();
   if (missing.empty()) return true;
   app.UsePair();
   for (const MissingLine& line : kLines) {
@@ -96,7 +96,10 @@ bool CheckPriceFiles(App& app) {
 
 NextStep CostComparator(App& app, const WireSelection& selection) {
   PaintFullScreen(app, kTitle);
-  if (!CheckPriceFiles(app)) return NextStep::kMainMenu;
+  // Read once, here, for the whole bill: a file that cannot be read is
+  // named as missing before anything is asked.
+  const cost::PriceIndex prices = cost::PriceIndex::Read();
+  if (!CheckPriceFiles(app, prices)) return NextStep::kMainMenu;
 
   const std::string_view type = AskType(app);
   const Quantities quantities = AskQuantities(app, type);
@@ -105,7 +108,7 @@ NextStep CostComparator(App& app, const WireSelection& selection) {
     return NextStep::kMainMenu;
   }
 
-  ShowBill(app, selection, type, quantities);
+  ShowBill(app, prices, selection, type, quantities);
   CenterText(app, 24, app.pair, kStatusBill);
   return WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) == NextStep::kAnotherCalculation
              ? NextStep::kAnotherCalculation
