@@ -32,8 +32,8 @@ std::optional<std::uint8_t> Cp437Code(char32_t cp) {
   return std::nullopt;
 }
 
-// The next code point of UTF-8 text, or nullopt when the bytes at `i` are not
-// well-formed UTF-8 (overlong forms and surrogates included).
+}  // namespace
+
 std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char b0 = byte(i);
@@ -63,6 +63,8 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+namespace {
+
 std::string CodePointName(char32_t cp) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
@@ -76,8 +78,8 @@ std::string Quoted(std::string_view text) {
   return out;
 }
 
-// Quotes only a field that would not read back otherwise; a leading blank is
-// quoted too, as spreadsheet programs drop it from a bare field.
+}  // namespace
+
 void AppendCsvField(std::string& out, std::string_view text) {
   const bool needs_quotes =
       text.find_first_of(",\"\r\n") != std::string_view::npos || (!text.empty() && text.front() == ' ');
@@ -93,13 +95,6 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-struct CsvRow {
-  std::size_t line;  // where the row starts
-  std::vector<std::string> fields;
-};
-
-// Splits CSV text into rows; lines that hold nothing at all are skipped. On a
-// syntax fault adds one problem and returns nullopt.
 std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<std::string>& problems) {
   std::vector<CsvRow> rows;
   std::size_t i = 0;
@@ -162,6 +157,8 @@ std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<
   }
   return rows;
 }
+
+namespace {
 
 std::string HeaderText(const PriceFileLayout& layout) {
   std::string header;
