@@ -95,10 +95,13 @@ std::string Quantity(float value, std::string_view one, std::string_view many) {
   return Shown(value) + " " + std::string(value == 1 ? one : many);
 }
 
-// The end of a long name, so the line keeps to the width.
+// The end of a long name, so the line keeps to the width; never from the
+// middle of a character.
 std::string FitEnd(std::string_view text, std::size_t width) {
   if (text.size() <= width) return std::string(text);
-  return "..." + std::string(text.substr(text.size() - (width - 3)));
+  text.remove_prefix(text.size() - (width - 3));
+  while (!text.empty() && (static_cast<unsigned char>(text.front()) & 0xC0) == 0x80) text.remove_prefix(1);
+  return "..." + std::string(text);
 }
 
 }  // namespace
@@ -183,41 +186,37 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
   }
   out += Item("Conduit and fittings", conduit + Quantity(circuit.quantities.couplings, "coupling", "couplings"));
 
-  // The working, as far as each type's sizing got.
-  const auto column = [&](const pipe_wire::InsulationSizing& t, auto figure) -> std::string {
-    if (t.working.temperature_factor == 0) return "-";
-    return figure(t);
+  // The working, each figure as far as the type's sizing got: a THW not used
+  // at the ambient has none, a conductor no conduit holds has no conduit.
+  enum Reached { kNothing, kSize, kConduit };
+  const auto reached = [](const pipe_wire::InsulationSizing& t) {
+    if (t.working.temperature_factor == 0) return kNothing;
+    return t.conduit.empty() ? kSize : kConduit;
   };
-  const auto fitted = [&](const pipe_wire::InsulationSizing& t, auto figure) -> std::string {
-    if (t.working.temperature_factor == 0 || t.conduit.empty()) return "-";
-    return figure(t);
-  };
-  const auto pair = [&](std::string_view label, auto get, bool needs_conduit = false) {
-    const auto shown = [&](const pipe_wire::InsulationSizing& t) {
-      return needs_conduit ? fitted(t, get) : column(t, get);
+  const auto pair = [&](std::string_view label, Reached needed, auto figure) {
+    const auto shown = [&](const pipe_wire::InsulationSizing& t) -> std::string {
+      return reached(t) >= needed ? figure(t) : "-";
     };
     out += Pair(label, shown(s.thw), shown(s.thhn));
   };
+  const auto unless_zero = [](float value) { return value == 0 ? std::string("-") : Shown(value); };
   out += "\n";
   out += Pair("", "THW", "THHN");
-  out += Pair("Temperature factor", s.thw.working.temperature_factor == 0 ? "0, not used"
-                                                                          : Shown(s.thw.working.temperature_factor),
+  out += Pair("Temperature factor", reached(s.thw) == kNothing ? "0, not used" : Shown(s.thw.working.temperature_factor),
               Shown(s.thhn.working.temperature_factor));
   if (q.circuit == 3 && q.nonlinear) {
-    pair("Nonlinear load (125 %)", [](const auto& t) { return Shown(t.working.load_factor); });
+    pair("Nonlinear load (125 %)", kSize, [](const auto& t) { return Shown(t.working.load_factor); });
   }
-  pair("Design current (A)", [](const auto& t) { return Shown(t.working.design_amps); });
-  pair("K", [](const auto& t) { return Shown(t.working.k); });
-  pair("Circular mils needed", [](const auto& t) { return Shown(t.working.circular_mils); });
-  pair("Size", [](const auto& t) { return t.out_of_range ? std::string(kOutOfRange) : t.size; });
-  pair("Drop at that size (%)",
+  pair("Design current (A)", kSize, [](const auto& t) { return Shown(t.working.design_amps); });
+  pair("K", kSize, [](const auto& t) { return Shown(t.working.k); });
+  pair("Circular mils needed", kSize, [](const auto& t) { return Shown(t.working.circular_mils); });
+  pair("Size", kSize, [](const auto& t) { return t.out_of_range ? std::string(kOutOfRange) : t.size; });
+  pair("Drop at that size (%)", kSize,
        [](const auto& t) { return t.out_of_range ? std::string("-") : TwoDecimals(t.working.drop_percent); });
-  pair("Conductor area (sq in)",
-       [](const auto& t) { return t.working.conductor_area == 0 ? std::string("-") : Shown(t.working.conductor_area); });
-  pair("Fill allowed (%)",
-       [](const auto& t) { return t.working.fill_percent == 0 ? std::string("-") : Shown(t.working.fill_percent); });
-  pair("Area allowed (sq in)", [](const auto& t) { return Shown(t.working.allowed_area); }, true);
-  pair("Conduit", [](const auto& t) { return t.conduit; }, true);
+  pair("Conductor area (sq in)", kSize, [&](const auto& t) { return unless_zero(t.working.conductor_area); });
+  pair("Fill allowed (%)", kSize, [&](const auto& t) { return unless_zero(t.working.fill_percent); });
+  pair("Area allowed (sq in)", kConduit, [](const auto& t) { return Shown(t.working.allowed_area); });
+  pair("Conduit", kConduit, [](const auto& t) { return t.conduit; });
   out += "\n";
   if (s.OutOfRange()) {
     out += "  Required conductor size is out of program range: nothing is priced.\n";
