@@ -45,6 +45,7 @@ bench:
 	@cmake --build build-bench -j $(JOBS)
 	./build-bench/benchmarks
 	./build-bench/pty_bench --tarnveld build-bench/tarnveld
+	./build-bench/job_bench --job build-bench/tarnveld-job
 
 deps:
 	@scripts/check-deps.sh test

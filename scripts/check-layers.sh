@@ -4,7 +4,8 @@
 # The layers, lowest first: platform, format, codes (the code editions and the
 # names and sizes the calculators and the price files share), ui, then calc
 # and cost side by side (the price records in cost know nothing of the
-# screen), then shell;
+# screen), then shell; job (tarnveld-job: the sizing and the bill of calc
+# over a job's CSV) sits on calc and cost and never includes the screens' kit;
 # main.cpp, at the top, may include anything.
 set -u
 src="${1:-$(dirname "$0")/../src}"
@@ -18,6 +19,7 @@ allowed_for() {
     cost) echo "platform format codes cost" ;;
     calc) echo "platform format codes ui cost calc" ;;
     shell) echo "platform format codes ui cost calc shell" ;;
+    job) echo "platform format codes cost calc job" ;;
     *) echo "" ;;
   esac
 }

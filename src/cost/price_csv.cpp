@@ -22,8 +22,8 @@ std::optional<std::uint8_t> Cp437Code(char32_t cp) {
   return code;
 }
 
-// The next code point of UTF-8 text, or nullopt when the bytes at `i` are not
-// well-formed UTF-8 (overlong forms and surrogates included).
+}  // namespace
+
 std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char b0 = byte(i);
@@ -84,8 +84,6 @@ std::string Quoted(std::string_view text) {
   return out;
 }
 
-// Quotes only a field that would not read back otherwise; a leading blank is
-// quoted too, as spreadsheet programs drop it from a bare field.
 void AppendCsvField(std::string& out, std::string_view text) {
   const bool needs_quotes =
       text.find_first_of(",\"\r\n") != std::string_view::npos || (!text.empty() && text.front() == ' ');
@@ -101,10 +99,7 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-struct CsvRow {
-  std::size_t line;  // where the row starts
-  std::vector<std::string> fields;
-};
+namespace {
 
 // A row whose fields hold nothing but blanks (an empty line, or one of only
 // commas, as spreadsheet programs leave at the end) is no record.
@@ -268,6 +263,22 @@ std::optional<float> ParsePrice(std::string_view text, std::string& reason) {
 }
 
 }  // namespace
+
+std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<std::string>& problems) {
+  RowReader reader;
+  reader.Feed(text);
+  std::vector<CsvRow> rows;
+  for (CsvRow row;;) {
+    switch (reader.Next(row, true, problems)) {
+      case RowReader::Got::kRow:
+        if (!IsBlankRow(row)) rows.push_back(std::move(row));
+        break;
+      case RowReader::Got::kFault: return std::nullopt;
+      case RowReader::Got::kEnd:
+      case RowReader::Got::kNeedMore: return rows;
+    }
+  }
+}
 
 std::string ShownText(std::string_view cp437) {
   std::string out;

@@ -61,6 +61,24 @@ class CsvImporter {
   bool stopped_ = false;  // a fault that makes the rest unreadable
 };
 
+// The next code point of UTF-8 text, or nullopt when the bytes at `i` are not
+// well-formed UTF-8 (overlong forms and surrogates included).
+std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i);
+
+// Quotes only a field that would not read back otherwise; a leading blank is
+// quoted too, as spreadsheet programs drop it from a bare field.
+void AppendCsvField(std::string& out, std::string_view text);
+
+struct CsvRow {
+  std::size_t line;  // where the row starts
+  std::vector<std::string> fields;
+};
+
+// Splits CSV text (UTF-8, an optional BOM, CR LF or LF) into rows; rows that
+// hold nothing but blanks and commas are skipped. On a syntax fault adds one problem, "line
+// n: ...", and returns nullopt.
+std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<std::string>& problems);
+
 // A record's text in UTF-8, for messages (control codes as their glyphs).
 std::string ShownText(std::string_view cp437);
 

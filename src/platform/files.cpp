@@ -105,14 +105,13 @@ void SyncFolder(const std::string& folder) {
 // waiting: opening a FIFO for reading waits for a writer, so a FIFO of that
 // name would hold the program up for good, and a device would never end.
 // Neither is a file to read, nor is a directory.
-int OpenRegularFile(const std::string& name) {
-  const auto resolved = ResolveFileName(name);
-  if (!resolved) return -1;
-  const int fd = open(resolved->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+int OpenRegularPath(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
+    errno = EINVAL;
     return -1;
   }
   return fd;
@@ -147,6 +146,12 @@ WriteResult RewriteInPlace(const StagedReplacement& staged) {
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
   return error == 0 ? WriteResult{} : Failure(error);
+}
+
+int OpenRegularFile(const std::string& name) {
+  const auto resolved = ResolveFileName(name);
+  if (!resolved) return -1;
+  return OpenRegularPath(*resolved);
 }
 
 }  // namespace
@@ -318,6 +323,46 @@ WriteResult AppendToFile(const std::string& name, std::string_view content) {
   close(fd);  // the content is on the disk already
   if (created) SyncFolder(FolderOf(path));
   return WriteResult{};
+}
+
+bool ReadRegularFileInPieces(const std::string& name, std::size_t piece,
+                             const std::function<bool(std::string_view)>& each) {
+  const int fd = OpenRegularFile(name);
+  if (fd < 0) return false;
+  std::vector<char> buffer(std::max<std::size_t>(piece, 1));
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0 || !each(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
+  }
+  close(fd);
+  return ok;
+}
+
+std::optional<std::string> ReadRegularPath(const std::string& path, std::size_t limit, std::string& reason) {
+  const int fd = OpenRegularPath(path);
+  if (fd < 0) {
+    reason = errno == EINVAL ? "not a regular file" : std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) reason = std::strerror(errno);
+    if (n <= 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+      reason = "larger than " + std::to_string(limit) + " bytes";
+      break;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  if (!reason.empty()) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace tv

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,5 +88,19 @@ std::optional<std::string> ReadRegularFileStart(const std::string& name, std::si
 // anything but a regular file at the name (a directory, a device, a FIFO)
 // is left alone and refused.
 WriteResult AppendToFile(const std::string& name, std::string_view content);
+
+// Reads a regular file (any case) from its start to its end in pieces of at
+// most `piece` bytes, handing each to `each` in order until it returns false,
+// so a file of any length is read in the same memory. Opened without waiting,
+// as above. False when there is no such file or a read fails; the pieces
+// handed on before a failure stand.
+bool ReadRegularFileInPieces(const std::string& name, std::size_t piece,
+                             const std::function<bool(std::string_view)>& each);
+
+// The whole content of the regular file at `path`, a path as given (no
+// letter case matched), opened without waiting. Nullopt with the reason ("No
+// such file or directory", "not a regular file", "larger than N bytes") when
+// it cannot be read or holds more than `limit` bytes.
+std::optional<std::string> ReadRegularPath(const std::string& path, std::size_t limit, std::string& reason);
 
 }  // namespace tv

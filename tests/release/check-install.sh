@@ -20,8 +20,11 @@ expect share/man/man1/tarnveld.1.gz
 expect share/man/man1/tarnveld-prices.1.gz
 expect share/doc/tarnveld/README.md
 expect bin/tarnveld-prices
+expect bin/tarnveld-job
+expect share/man/man1/tarnveld-job.1.gz
+expect share/tarnveld/examples/jobs/small-office.csv
 for csv in wire.csv conduit.csv fittings.csv; do expect "share/tarnveld/examples/prices/$csv"; done
-for page in tarnveld tarnveld-prices; do
+for page in tarnveld tarnveld-prices tarnveld-job; do
   gzip -t "$dest/usr/local/share/man/man1/$page.1.gz" || status=1
 done
 
@@ -35,6 +38,12 @@ work=$(mktemp -d)
 if ! (cd "$work" && "$dest/usr/local/bin/tarnveld-prices" import "$dest/usr/local/share/tarnveld/examples/prices" >/dev/null &&
       [ -s WIRE.DAT ] && [ -s CONDUIT.DAT ] && [ -s FITTINGS.DAT ]); then
   echo "the installed tarnveld-prices did not import the installed examples" >&2
+  status=1
+fi
+# The installed job tool prices the installed example job from them.
+if ! (cd "$work" && "$dest/usr/local/bin/tarnveld-job" size "$dest/usr/local/share/tarnveld/examples/jobs/small-office.csv" |
+      grep -q '^Total,,,,[0-9]*\.[0-9][0-9],,,,[0-9]*\.[0-9][0-9],$'); then
+  echo "the installed tarnveld-job did not price the installed example job" >&2
   status=1
 fi
 rm -rf "$work"

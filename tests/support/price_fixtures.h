@@ -70,6 +70,24 @@ inline std::vector<std::string> Names(const ScratchDirectory& dir) {
   return names;
 }
 
+// Price files for the worked job circuit (Copper, THW 4 in 1", THHN 6 in
+// 3/4", E.M.T.): near misses before the records that match, later records
+// that an earlier one shadows, and no record for 6 Copper THHN wire or for
+// the 3/4" E.M.T. sweep. Two sweeps, four connectors and three couplings over
+// 110 feet total 354.30 for THW and 51.10 for THHN.
+inline void WriteWorkedJobPriceFiles() {
+  WriteFile("WIRE.DAT", Records({WireBytes("4", "Aluminum", "THW", 0.5f), WireBytes("4", "Copper", "THW", 0.75f),
+                                 WireBytes("4", "Copper", "THW", 9.99f), WireBytes("6", "Copper", "THW", 0.6f),
+                                 WireBytes("6", "Aluminum", "THHN", 0.4f), WireBytes(" 6", "Copper", "THHN", 0.55f)}));
+  WriteFile("CONDUIT.DAT", Records({ConduitBytes("1", "Galvanized", 3), ConduitBytes("1", "E.M.T.", 0.8f),
+                                    ConduitBytes("3/4", "E.M.T.", 0.4f), ConduitBytes("3/4", "E.M.T.", 7.77f)}));
+  WriteFile("FITTINGS.DAT",
+            Records({FittingBytes("1", "E.M.T. Connector", 1.05f), FittingBytes("1", "E.M.T. Coupling", 1.1f),
+                     FittingBytes("1", "E.M.T. Sweep", 5.65f), FittingBytes("3/4", "E.M.T. Connector", 0.8f),
+                     FittingBytes("3/4", "E.M.T. Coupling", 1.3f), FittingBytes("3/4", "P.V.C. Sweep", 2),
+                     FittingBytes("3/4", "E.M.T. Connector", 9)}));
+}
+
 // A test in a scratch directory of its own.
 class ScratchDirTest : public ::testing::Test {
  protected:

@@ -58,7 +58,8 @@ Quantities AskQuantities(App& app, std::string_view type) {
   return q;
 }
 
-void ShowBill(App& app, const WireSelection& selection, std::string_view type, const Quantities& q) {
+void ShowBill(App& app, const cost::PriceIndex& prices, const WireSelection& selection, std::string_view type,
+              const Quantities& q) {
   app.UsePair();
   ClearBands(app, kBodyBand);
   ClearStatus(app);
@@ -68,7 +69,7 @@ void ShowBill(App& app, const WireSelection& selection, std::string_view type, c
   const auto print_pass = [&](PassRequest pass) {
     const std::string priced = cost_comparator::PricedTradeSize(selection, pass, type, app.code).value_or("");
     pass.conduit = priced;
-    for (const std::string& line : cost_comparator::PricePass(selection, pass, type, q).lines) {
+    for (const std::string& line : cost_comparator::PricePass(prices, selection, pass, type, q).lines) {
       PrintAt(app, {row++, 3}, line);
     }
   };
@@ -79,10 +80,10 @@ void ShowBill(App& app, const WireSelection& selection, std::string_view type, c
 
 }  // namespace
 
-bool CheckPriceFiles(App& app) {
+bool CheckPriceFiles(App& app, const cost::PriceIndex& prices) {
   constexpr MissingLine kLines[] = {
       {cost::kWireFile.file_name, 10}, {cost::kFittingsFile.file_name, 11}, {cost::kConduitFile.file_name, 12}};
-  const auto missing = cost::MissingPriceFiles();
+  const auto& missing = prices.Unreadable();
   if (missing.empty()) return true;
   app.UsePair();
   for (const MissingLine& line : kLines) {
@@ -99,7 +100,10 @@ bool CheckPriceFiles(App& app) {
 
 NextStep CostComparator(App& app, const WireSelection& selection) {
   PaintFullScreen(app, kTitle);
-  if (!CheckPriceFiles(app)) return NextStep::kMainMenu;
+  // Read once, here, for the whole bill: a file that cannot be read is
+  // named as missing before anything is asked.
+  const cost::PriceIndex prices = cost::PriceIndex::Read();
+  if (!CheckPriceFiles(app, prices)) return NextStep::kMainMenu;
 
   const std::string_view type = AskType(app);
   const Quantities quantities = AskQuantities(app, type);
@@ -108,7 +112,7 @@ NextStep CostComparator(App& app, const WireSelection& selection) {
     return NextStep::kMainMenu;
   }
 
-  ShowBill(app, selection, type, quantities);
+  ShowBill(app, prices, selection, type, quantities);
   ShowStatus(app, kStatusBill);
   return WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) == NextStep::kAnotherCalculation
              ? NextStep::kAnotherCalculation

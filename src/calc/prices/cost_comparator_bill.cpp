@@ -1,13 +1,14 @@
 // The comparator's bill of material: the price file searches, the extended
 // prices and the total of one section, through the bill masks.
+#include "calc/prices/cost_comparator_bill.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
-#include "calc/prices/cost_comparator.h"
 #include "codes/chapter9_2023.h"
 #include "codes/conductor_sizes.h"
-#include "cost/price_files.h"
 #include "cost/price_lookups.h"
 #include "format/number_text.h"
 
@@ -37,6 +38,12 @@ class Section {
   float total_ = 0;
 };
 
+std::string Lowered(std::string_view word) {
+  std::string out(word);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> PricedTradeSize(const WireSelection& selection, const PassRequest& pass,
@@ -56,30 +63,39 @@ std::optional<std::string> PricedTradeSize(const WireSelection& selection, const
   return std::string(sizes[static_cast<std::size_t>(*index)]);
 }
 
-PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, std::string_view conduit_type,
-                     const Quantities& quantities) {
+PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
+                     std::string_view conduit_type, const Quantities& quantities) {
   PricedPass out;
   Section section;
   const float length = selection.run_length;
   const float conductor_feet = Real(double(selection.conductor_count) * double(length));
+  const std::string_view trade_size = pass.conduit;
+  const bool conduit_priced = !trade_size.empty();
+  const auto leave_out = [&](std::string item) { out.not_priced.push_back(std::move(item)); };
 
-  if (const auto wire = cost::FindWirePrice(pass.size, selection.material, pass.insulation)) {
-    if (const auto extended = section.Extend(conductor_feet, wire->price)) {
+  std::optional<float> wire_extended;
+  if (const auto wire = prices.FindWire(pass.size, selection.material, pass.insulation)) {
+    if ((wire_extended = section.Extend(conductor_feet, wire->price))) {
       const std::string text = std::string(pass.size) + " " + selection.material + " " +
                                std::string(pass.insulation) + " Wire";
       out.lines.push_back(FormatMask(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
-                                                 double(wire->price), double(*extended)}));
+                                                 double(wire->price), double(*wire_extended)}));
     }
   }
+  if (!wire_extended) leave_out(std::string(pass.insulation) + " wire");
 
-  const bool conduit_priced = !pass.conduit.empty();
-  if (const auto conduit = conduit_priced ? cost::FindConduitPrice(pass.conduit, conduit_type) : std::nullopt) {
-    if (const auto extended = section.Extend(length, conduit->price)) {
+  std::optional<float> conduit_extended;
+  if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, conduit_type) : std::nullopt) {
+    if ((conduit_extended = section.Extend(length, conduit->price))) {
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
-      out.lines.push_back(
-          FormatMask(kConduitMask, {double(length), "Ft.", text, double(conduit->price), double(*extended)}));
+      out.lines.push_back(FormatMask(kConduitMask, {double(length), "Ft.", text, double(conduit->price),
+                                                    double(*conduit_extended)}));
     }
   }
+  // Without a trade size no conduit holds the conductors: neither it nor its
+  // fittings can be priced.
+  const std::string size_words = conduit_priced ? std::string(trade_size) + " " : "";
+  if (!conduit_extended) leave_out(size_words + "conduit");
 
   const struct {
     float quantity;
@@ -87,20 +103,28 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
   } fittings[] = {{quantities.connectors, "Connector"}, {quantities.couplings, "Coupling"},
                   {quantities.sweeps, "Sweep"}};
   for (const auto& fitting : fittings) {
-    if (!conduit_priced || !(fitting.quantity >= 1)) continue;
-    const auto record = cost::FindFittingPrice(pass.conduit, conduit_type, fitting.word);
-    if (!record) continue;
-    if (const auto extended = section.Extend(fitting.quantity, record->price)) {
-      const std::string text = std::string(pass.conduit) + "\" " + std::string(record->description.Trimmed());
-      out.lines.push_back(FormatMask(
-          kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
+    if (!(fitting.quantity >= 1)) continue;
+    std::optional<float> extended;
+    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, conduit_type, fitting.word)
+                                           : std::nullopt) {
+      if ((extended = section.Extend(fitting.quantity, record->price))) {
+        const std::string text = std::string(trade_size) + "\" " + std::string(record->description.Trimmed());
+        out.lines.push_back(FormatMask(
+            kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
+      }
     }
+    if (!extended) leave_out(size_words + Lowered(fitting.word));
   }
 
   out.lines.push_back(std::string(kRuleWidth, kRuleChar));
   out.total = section.total();
   out.lines.push_back(FormatMask(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
+}
+
+PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, std::string_view conduit_type,
+                     const Quantities& quantities) {
+  return PricePass(cost::PriceIndex::Read(), selection, pass, conduit_type, quantities);
 }
 
 }  // namespace tv::cost_comparator

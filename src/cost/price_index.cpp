@@ -1,0 +1,127 @@
+#include "cost/price_index.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cost/price_check.h"
+#include "platform/files.h"
+
+namespace tv::cost {
+
+namespace {
+
+// Enough records at a time to keep the system calls few.
+constexpr std::size_t kRecordsPerPiece = 4096;
+
+// The size without its padding, then each word: equal keys are the same
+// look-up, as the search trims the wanted size.
+std::string KeyOf(const PriceQuery& query) {
+  std::string key(WithoutPadding(query.size));
+  for (const auto& need : query.needs) {
+    key += '\x1f';
+    key += need.word;
+  }
+  return key;
+}
+
+class CurrentDirectory : public PriceFileSource {
+ public:
+  bool ReadRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each) override {
+    const std::size_t length = layout.record_length;
+    std::vector<std::uint8_t> split;  // the start of a record the last piece cut
+    split.reserve(length);
+    return ReadRegularFileInPieces(
+        std::string(layout.file_name), kRecordsPerPiece * length, [&](std::string_view piece) {
+          const auto* at = reinterpret_cast<const std::uint8_t*>(piece.data());
+          std::size_t left = piece.size();
+          if (!split.empty()) {
+            const std::size_t take = std::min(length - split.size(), left);
+            split.insert(split.end(), at, at + take);
+            at += take;
+            left -= take;
+            if (split.size() < length) return true;
+            if (!each(Bytes(split))) return false;
+            split.clear();
+          }
+          for (; left >= length; at += length, left -= length) {
+            if (!each(Bytes(at, length))) return false;
+          }
+          split.assign(at, at + left);
+          return true;
+        });
+  }
+};
+
+}  // namespace
+
+PriceFileSource& CurrentDirectoryPrices() {
+  static CurrentDirectory source;
+  return source;
+}
+
+PriceIndex PriceIndex::Read(PriceFileSource& source) {
+  PriceIndex index;
+  for (const PriceFileLayout* layout : {&kWireFile, &kFittingsFile, &kConduitFile}) {
+    FileAnswers& file = index.files_[layout];
+    // The look-ups of each size, so a record is tested only against those
+    // its Size field can answer.
+    std::map<std::string, std::vector<std::size_t>, std::less<>> by_size;
+    for (auto& [label, query] : ComparatorQueries(*layout)) {
+      const auto [at, added] = file.by_key.emplace(KeyOf(query), file.answers.size());
+      if (!added) continue;
+      by_size[std::string(WithoutPadding(query.size))].push_back(at->second);
+      file.answers.push_back({std::move(query), std::nullopt});
+    }
+    // Once every look-up has its first match, the rest of the file changes
+    // nothing.
+    std::size_t unanswered = file.answers.size();
+    const bool read = source.ReadRecords(*layout, [&](Bytes record) {
+      const auto sized = by_size.find(WithoutPadding(FieldText(record, layout->TextFields()[0])));
+      if (sized == by_size.end()) return true;
+      for (const std::size_t i : sized->second) {
+        Answer& answer = file.answers[i];
+        if (answer.record || !Matches(record, *layout, answer.query)) continue;
+        answer.record.emplace(record.begin(), record.end());
+        --unanswered;
+      }
+      return unanswered > 0;
+    });
+    if (!read) {
+      for (Answer& answer : file.answers) answer.record.reset();
+      index.unreadable_.push_back(layout);
+    }
+  }
+  return index;
+}
+
+const std::vector<std::uint8_t>* PriceIndex::Find(const PriceFileLayout& layout, const PriceQuery& query) const {
+  const auto file = files_.find(&layout);
+  if (file == files_.end()) return nullptr;
+  const auto at = file->second.by_key.find(KeyOf(query));
+  if (at == file->second.by_key.end()) return nullptr;
+  const auto& record = file->second.answers[at->second].record;
+  return record ? &*record : nullptr;
+}
+
+std::optional<WireRecord> PriceIndex::FindWire(std::string_view size, std::string_view material,
+                                               std::string_view insulation) const {
+  if (const auto* record = Find(kWireFile, WireQuery(size, material, insulation))) {
+    return WireRecord::FromBytes(*record);
+  }
+  return std::nullopt;
+}
+
+std::optional<ConduitRecord> PriceIndex::FindConduit(std::string_view size, std::string_view type) const {
+  if (const auto* record = Find(kConduitFile, ConduitQuery(size, type))) return ConduitRecord::FromBytes(*record);
+  return std::nullopt;
+}
+
+std::optional<FittingRecord> PriceIndex::FindFitting(std::string_view size, std::string_view type,
+                                                     std::string_view fitting) const {
+  if (const auto* record = Find(kFittingsFile, FittingQuery(size, type, fitting))) {
+    return FittingRecord::FromBytes(*record);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tv::cost

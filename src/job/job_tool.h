@@ -1,0 +1,25 @@
+// tarnveld-job: sizes every circuit of a job's CSV as the pipe and wire
+// selector does and prices it as the cost comparator does, from the price
+// files of the current directory, read once for the whole job.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cost/price_index.h"
+
+namespace tv::job {
+
+struct JobToolOptions {
+  cost::PriceFileSource* prices = nullptr;  // nullptr: the current directory
+  std::string date;                         // the report's date, "2026-12-25"
+};
+
+// args without the program name. Returns the exit status: 0 done, 1 a job
+// file that cannot be read or has bad rows (nothing is written to `out`) or
+// output that cannot be written, 2 a wrong command line.
+int RunJobTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const JobToolOptions& options = {});
+
+}  // namespace tv::job

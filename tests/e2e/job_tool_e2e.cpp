@@ -1,0 +1,116 @@
+// tarnveld-job as a command: the example job priced by the example prices,
+// a bad row named by file and line with nothing on stdout, the statuses of a
+// wrong command line, the version and an output that cannot be written.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class JobToolE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnveld-job-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  // Runs a command in the directory; its stdout and stderr in out_ and err_.
+  int Run(const std::string& command, const std::string& stdout_to = "out.txt") {
+    const std::string line = "cd '" + dir_.string() + "' && " + command + " >" + stdout_to + " 2>err.txt";
+    const int status = std::system(line.c_str());
+    out_ = ReadFile(dir_ / "out.txt");
+    err_ = ReadFile(dir_ / "err.txt");
+    std::filesystem::remove(dir_ / "out.txt");
+    std::filesystem::remove(dir_ / "err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  int Job(const std::string& args, const std::string& stdout_to = "out.txt") {
+    return Run(std::string("'") + TARNVELD_JOB_BINARY + "' " + args, stdout_to);
+  }
+
+  std::filesystem::path dir_;
+  std::string out_, err_;
+};
+
+TEST_F(JobToolE2e, PricesTheExampleJobFromTheExamplePrices) {
+  ASSERT_EQ(Run(std::string("'") + TARNVELD_PRICES_BINARY + "' import '" + TARNVELD_EXAMPLE_PRICES + "'"), 0) << err_;
+  const std::string job = std::string("'") + TARNVELD_EXAMPLE_JOBS + "/small-office.csv'";
+  ASSERT_EQ(Job("size " + job), 0) << err_;
+  EXPECT_EQ(err_, "");
+  EXPECT_TRUE(out_.starts_with(
+      "Circuit,THW Size,THW Conduit,THW Drop %,THW Cost,THHN Size,THHN Conduit,THHN Drop %,THHN Cost,Not Priced\n"
+      "Panel A feeder,3/0,2,0.41,1541.80,3/0,2,0.41,1469.80,\n"
+      "Lighting 1-3,10,1/2,2.40,201.90,10,1/2,2.40,194.70,\n"))
+      << out_;
+  EXPECT_TRUE(out_.ends_with("\nTotal,,,,5313.80,,,,4433.90,\n")) << out_;
+
+  ASSERT_EQ(Job("size " + job + " --report"), 0) << err_;
+  EXPECT_TRUE(out_.starts_with("TARNVELD job report\n")) << out_;
+  EXPECT_NE(out_.find("  THW material cost    $5313.80\n  THHN material cost   $4433.90\n"), std::string::npos);
+  std::size_t widest = 0;
+  for (std::size_t start = 0, end; (end = out_.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::size_t columns = 0;
+    for (std::size_t i = start; i < end; ++i) columns += (static_cast<unsigned char>(out_[i]) & 0xC0) != 0x80;
+    widest = std::max(widest, columns);
+  }
+  EXPECT_LE(widest, 80u);
+  EXPECT_EQ(out_.find('\f'), std::string::npos);
+}
+
+TEST_F(JobToolE2e, ABadRowIsNamedByFileAndLineAndNothingIsWritten) {
+  std::ofstream(dir_ / "job.csv") << "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\n"
+                                     "K1,4,C,70,240,110,2,28\n"
+                                     "K2,4,C,abc,240,110,2,28\n";
+  EXPECT_EQ(Job("size job.csv"), 1);
+  EXPECT_EQ(out_, "");
+  EXPECT_TRUE(err_.starts_with("job.csv:3: ")) << err_;
+}
+
+TEST_F(JobToolE2e, WithoutPriceFilesEachIsNamedAndTheSizesAreStillGiven) {
+  std::ofstream(dir_ / "job.csv") << "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\n"
+                                     "K1,4,C,70,240,110,2,28\n";
+  EXPECT_EQ(Job("size job.csv"), 0);
+  EXPECT_EQ(err_,
+            "WIRE.DAT: not found in the current directory or not readable; what it prices is left out\n"
+            "FITTINGS.DAT: not found in the current directory or not readable; what it prices is left out\n"
+            "CONDUIT.DAT: not found in the current directory or not readable; what it prices is left out\n");
+  EXPECT_NE(out_.find("\nK1,4,1,1.60,,6,3/4,2.54,,THW wire; 1 conduit; THHN wire; 3/4 conduit\nTotal,,,,0.00,,,,0.00,\n"),
+            std::string::npos)
+      << out_;
+}
+
+TEST_F(JobToolE2e, CommandLineStatusesVersionAndAFullOutput) {
+  EXPECT_EQ(Job(""), 2);
+  EXPECT_EQ(out_, "");
+  EXPECT_TRUE(err_.starts_with("tarnveld-job: no command given\nusage:")) << err_;
+  EXPECT_EQ(Job("size job.csv --bogus"), 2);
+  EXPECT_EQ(out_, "");
+
+  EXPECT_EQ(Run(std::string("'") + TARNVELD_BINARY + "' --version"), 0);
+  const std::string program_version = out_;
+  ASSERT_TRUE(program_version.starts_with("tarnveld "));
+  EXPECT_EQ(Job("--version"), 0);
+  EXPECT_EQ(out_, "tarnveld-job " + program_version.substr(9));
+  EXPECT_EQ(Job("--help"), 0);
+  EXPECT_TRUE(out_.starts_with("usage: tarnveld-job size JOB.csv [--report] [--code 2023|built-in]\n")) << out_;
+
+  EXPECT_EQ(Job("--help", "/dev/full"), 1);
+  EXPECT_EQ(err_, "tarnveld-job: the output could not be written\n");
+}
+
+}  // namespace
