@@ -4,24 +4,10 @@
 
 namespace tv::job {
 
-WireSelection SelectionOf(const pipe_wire::WireRequest& request, const pipe_wire::WireSizing& sizing) {
-  WireSelection w;
-  w.material = pipe_wire::MaterialWord(request.aluminum);
-  w.conductor_count = pipe_wire::ConductorCount(request.circuit);
-  w.run_length = request.length;
-  w.thw_shown = !sizing.thw.out_of_range;
-  w.thw_size = sizing.thw.size;
-  w.thw_conduit = sizing.thw.conduit;
-  w.thhn_shown = !sizing.thhn.out_of_range;
-  w.thhn_size = sizing.thhn.size;
-  w.thhn_conduit = sizing.thhn.conduit;
-  return w;
-}
-
 CircuitResult SizeAndPrice(const JobCircuit& circuit, CodeSet code, const cost::PriceIndex& prices) {
   CircuitResult result;
   result.sizing = pipe_wire::SizeWires(circuit.request, code);
-  result.selection = SelectionOf(circuit.request, result.sizing);
+  result.selection = pipe_wire::SelectionOf(circuit.request, result.sizing);
   // An out-of-range result offers no hand-over, so nothing is billed.
   if (result.sizing.OutOfRange()) return result;
   const WireSelection& s = result.selection;

@@ -26,9 +26,6 @@ struct CircuitResult {
   bool costs_known = true;
 };
 
-// The selection a result hands over to the comparator.
-WireSelection SelectionOf(const pipe_wire::WireRequest& request, const pipe_wire::WireSizing& sizing);
-
 CircuitResult SizeAndPrice(const JobCircuit& circuit, CodeSet code, const cost::PriceIndex& prices);
 
 }  // namespace tv::job

@@ -121,19 +121,6 @@ void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
   ShowStatusAt(app, 3, kStatus);
 }
 
-WireSelection Selection(const WireRequest& r, const WireSizing& s) {
-  WireSelection w;
-  w.material = MaterialWord(r.aluminum);
-  w.conductor_count = ConductorCount(r.circuit);
-  w.run_length = r.length;
-  w.thw_shown = !s.thw.out_of_range;
-  w.thw_size = s.thw.size;
-  w.thw_conduit = s.thw.conduit;
-  w.thhn_shown = !s.thhn.out_of_range;
-  w.thhn_size = s.thhn.size;
-  w.thhn_conduit = s.thhn.conduit;
-  return w;
-}
 
 // One calculation from the cleared bands to the key that ends its result.
 NextStep Calculate(App& app, const HandOver& hand_over) {
@@ -148,7 +135,7 @@ NextStep Calculate(App& app, const HandOver& hand_over) {
     switch (WaitEndOfCalculation(app, {.hand_over = hand_over_offered})) {
       case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
       case NextStep::kHandOver:
-        switch (hand_over(app, Selection(request, sizing))) {
+        switch (hand_over(app, SelectionOf(request, sizing))) {
           case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
           case NextStep::kMainMenu: return NextStep::kMainMenu;
           default: break;  // back to this result's keys
@@ -161,6 +148,20 @@ NextStep Calculate(App& app, const HandOver& hand_over) {
 }
 
 }  // namespace
+
+WireSelection pipe_wire::SelectionOf(const WireRequest& r, const WireSizing& s) {
+  WireSelection w;
+  w.material = MaterialWord(r.aluminum);
+  w.conductor_count = ConductorCount(r.circuit);
+  w.run_length = r.length;
+  w.thw_shown = !s.thw.out_of_range;
+  w.thw_size = s.thw.size;
+  w.thw_conduit = s.thw.conduit;
+  w.thhn_shown = !s.thhn.out_of_range;
+  w.thhn_size = s.thhn.size;
+  w.thhn_conduit = s.thhn.conduit;
+  return w;
+}
 
 void PipeWireSelector(App& app, const HandOver& hand_over) {
   while (Calculate(app, hand_over) == NextStep::kAnotherCalculation) {

@@ -77,6 +77,10 @@ struct WireSizing {
 // (a voltage-drop or conduit failure of either type marks both).
 WireSizing SizeWires(const WireRequest& request, CodeSet code);
 
+// What a result hands over to the cost comparator: the types it shows, with
+// their sizes and trade sizes.
+WireSelection SelectionOf(const WireRequest& request, const WireSizing& sizing);
+
 // Conductors of a circuit (1 to 4) and the word the result line uses for them.
 int ConductorCount(int circuit);
 std::string_view CountWord(int circuit);
