@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/box_chars.h"
+#include "ui/cells.h"
 #include "ui/keys.h"
 
 namespace tv {
@@ -59,7 +60,13 @@ void PaintFullScreen(App& app, std::string_view title) {
   app.screen().Clear();
   DrawFrame(app, kWholeScreen, Dividers::kTitleAndStatus);
   CenterText(app, 2, app.TitleColours(), title);
+  PaintCodeMarker(app);
   app.UsePair();
+}
+
+void PaintCodeMarker(App& app) {
+  if (app.code != CodeSet::k2023) return;
+  PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), kCode2023Marker);
 }
 
 void ClearBlock(App& app, Rect block) {
@@ -73,7 +80,10 @@ void ClearBlock(App& app, Rect block) {
 }
 
 void ClearBands(App& app, Bands bands) {
-  if (bands.title) ClearBlock(app, {2, 2, 2, 79});
+  if (bands.title) {
+    ClearBlock(app, {2, 2, 2, 79});
+    PaintCodeMarker(app);
+  }
   if (bands.body) ClearBlock(app, {4, 2, 22, 79});
   if (bands.status) ClearBlock(app, {24, 2, 24, 79});
 }

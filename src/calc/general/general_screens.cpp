@@ -34,7 +34,7 @@ void BlankRow(App& app, int row) { PrintAt(app, {row, 2}, std::string(78, ' '));
 // painted anew for each screen.
 void PaintScreen(App& app, std::string_view title) {
   app.UsePair();
-  BlankRow(app, 2);
+  ClearBands(app, {.title = true});
   CenterText(app, 2, app.TitleColours(), title);
   app.UsePair();
   ClearBands(app, kBodyBand);
