@@ -46,7 +46,7 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
     if (const auto extended = section.Extend(conductor_feet, wire->price)) {
       const std::string text = std::string(pass.size) + " " + selection.material + " " +
                                std::string(pass.insulation) + " Wire";
-      out.lines.push_back(FormatMask(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
+      out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
                                                  double(wire->price), double(*extended)}));
     }
   }
@@ -55,7 +55,7 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
     if (const auto extended = section.Extend(length, conduit->price)) {
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
       out.lines.push_back(
-          FormatMask(kConduitMask, {double(length), "Ft.", text, double(conduit->price), double(*extended)}));
+          FormatMaskInPlace(kConduitMask, {double(length), "Ft.", text, double(conduit->price), double(*extended)}));
     }
   }
 
@@ -70,14 +70,14 @@ PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, st
     if (!record) continue;
     if (const auto extended = section.Extend(fitting.quantity, record->price)) {
       const std::string text = std::string(pass.conduit) + "\" " + std::string(record->description.Trimmed());
-      out.lines.push_back(FormatMask(
+      out.lines.push_back(FormatMaskInPlace(
           kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
     }
   }
 
   out.lines.push_back(std::string(kRuleWidth, kRuleChar));
   out.total = section.total();
-  out.lines.push_back(FormatMask(kTotalMask, {"Total Material Cost", double(out.total)}));
+  out.lines.push_back(FormatMaskInPlace(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
 }
 
