@@ -79,6 +79,7 @@ TEST_F(CostComparatorScreen, WithoutPriceFilesEachIsNamedWithABellThenAnyKeyLeav
             "\n"
             "                        Press any key to continue...\n");
   EXPECT_EQ(tones(), (std::vector<RecordedTone>{{0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(head.display().paused_ms, 2 * 250) << "a pause between bells, so that each is heard";
 }
 
 TEST_F(CostComparatorScreen, OnlyTheMissingFileIsNamed) {
@@ -89,6 +90,7 @@ TEST_F(CostComparatorScreen, OnlyTheMissingFileIsNamed) {
   EXPECT_EQ(Run(WorkedSelection()), NextStep::kMainMenu);
   EXPECT_EQ(Body(10, 12), "\n\n             Can't Find File: CONDUIT.DAT\n");
   EXPECT_EQ(tones().size(), 1u);
+  EXPECT_EQ(head.display().paused_ms, 0) << "one bell needs no pause";
 }
 
 // ---- the questions and the bill ----------------------------------------------
