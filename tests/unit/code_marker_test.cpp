@@ -79,6 +79,29 @@ TEST_F(CodeMarker, TheBuiltInTablesGoUnnamed) {
   }
 }
 
+TEST_F(CodeMarker, TheKilowattTablesPageNumberMakesRoomForIt) {
+  struct Case {
+    CodeSet code;
+    bool second_page;
+    std::string row;
+  };
+  const Case cases[] = {
+      {CodeSet::kBuiltIn, false, "║                             KW TO AMPERE TABLE               Page 1 of 2     ║"},
+      {CodeSet::kBuiltIn, true, "║                             KW TO AMPERE TABLE               Page 2 of 2     ║"},
+      {CodeSet::k2023, false, "║                             KW TO AMPERE TABLE       Page 1 of 2    NEC 2023 ║"},
+      {CodeSet::k2023, true, "║                             KW TO AMPERE TABLE       Page 2 of 2    NEC 2023 ║"},
+  };
+  for (const Case& c : cases) {
+    HeadlessConsole fresh;
+    App a(fresh.console());
+    a.code = c.code;
+    for (const KeyPress& k : {kDown, kDown, kDown, kEnter}) fresh.keyboard().Push(k);
+    if (c.second_page) fresh.keyboard().Push(KeyPress::Char(' '));
+    ASSERT_FALSE(RunsToReturn([&] { ReferenceTables(a); }));
+    EXPECT_EQ(fresh.screen().RowText(2), c.row) << CodeSetName(c.code) << (c.second_page ? ", page 2" : "");
+  }
+}
+
 TEST_F(CodeMarker, ClearingTheTitleBandKeepsItAndTheOtherBandsLeaveIt) {
   app.code = CodeSet::k2023;
   PaintFullScreen(app, "ANY TITLE");

@@ -16,11 +16,19 @@ using reference::Piece;
 
 constexpr Rect kKilowattFigures{reference::kKilowattFirstRow, 2, reference::kKilowattLastRow, 79};
 
+// The kilowatt table's page number stands on the title band where the 2023
+// tables' marker goes; while the marker is shown the page number moves left
+// by the marker's width, so that neither covers the other.
+int TitleBandShift(const App& app, const Piece& piece) {
+  if (piece.row != kCodeMarkerAt.row || app.code != CodeSet::k2023) return 0;
+  return -static_cast<int>(kCode2023Marker.size());
+}
+
 void WritePieces(App& app, std::span<const Piece> pieces) {
   for (const Piece& piece : pieces) {
     std::string text;
     for (int i = 0; i < piece.times; ++i) text += piece.text;
-    PrintAt(app, {piece.row, piece.col}, text);
+    PrintAt(app, {piece.row, piece.col + TitleBandShift(app, piece)}, text);
   }
 }
 
