@@ -1,4 +1,5 @@
 // TARNVELD on a real terminal.
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <exception>
@@ -36,6 +37,8 @@ class FdOutput final : public std::streambuf {
     std::streamsize done = 0;
     while (done < n) {
       const ssize_t w = write(fd_, s + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      // The error stays in errno for the caller to name.
       if (w <= 0) break;
       done += w;
     }
@@ -50,12 +53,15 @@ class FdOutput final : public std::streambuf {
 
 int main(int argc, char** argv) {
   // --help and --version answer without touching the terminal.
+  tv::RunOptions run;
   if (argc > 1) {
     FdOutput out_buffer(STDOUT_FILENO);
     FdOutput err_buffer(STDERR_FILENO);
     std::ostream out(&out_buffer);
     std::ostream err(&err_buffer);
-    if (const auto status = tv::AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, out, err)) return *status;
+    if (const auto status = tv::AnswerCommandLine({argv, static_cast<std::size_t>(argc)}, out, err, run)) {
+      return *status;
+    }
   }
   std::setlocale(LC_ALL, "");
   // Refuse before curses touches the terminal, so a refusal leaves it as it was.
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
   tv::Console console(display, keyboard, speaker);
   tv::App app(console);
   try {
-    const int status = tv::RunTarnveld(app);
+    const int status = tv::RunTarnveld(app, run);
     session->Finish(console.screen());
     return status;
   } catch (const std::exception& e) {

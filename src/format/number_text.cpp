@@ -187,7 +187,9 @@ std::string NumberText(float value) {
   return sign + (exponent_form ? ExponentForm(d) : PlainForm(d)) + " ";
 }
 
-std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> values) {
+namespace {
+
+std::string FormatThroughMask(std::string_view mask, std::initializer_list<MaskValue> values, bool keep_widths) {
   std::string out;
   auto next = values.begin();
   // A field without a value of its kind stays blank at its full width, so the
@@ -196,10 +198,15 @@ std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> v
     NumberField number;
     if (ReadNumberField(mask, i, number)) {
       const MaskValue* v = next != values.end() ? &*next++ : nullptr;
-      if (v && std::holds_alternative<double>(*v))
-        out += FormatNumber(number, std::get<double>(*v));
-      else
+      if (v && std::holds_alternative<double>(*v)) {
+        std::string shown = FormatNumber(number, std::get<double>(*v));
+        // No digit of a value that does not fit is kept: any of them would
+        // read as another number.
+        if (keep_widths && shown.size() > number.width()) shown = "%" + std::string(number.width() - 1, '*');
+        out += shown;
+      } else {
         out += std::string(number.width(), ' ');
+      }
       continue;
     }
     if (mask[i] == '\\') {
@@ -217,6 +224,16 @@ std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> v
     out += mask[i++];
   }
   return out;
+}
+
+}  // namespace
+
+std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> values) {
+  return FormatThroughMask(mask, values, false);
+}
+
+std::string FormatMaskInPlace(std::string_view mask, std::initializer_list<MaskValue> values) {
+  return FormatThroughMask(mask, values, true);
 }
 
 }  // namespace tv

@@ -33,6 +33,11 @@ using MaskValue = std::variant<double, std::string_view>;
 // and values beyond the last field are ignored.
 std::string FormatMask(std::string_view mask, std::initializer_list<MaskValue> values);
 
+// The same, but the line keeps the mask's length: a value too large for its
+// field fills the field with "%" and '*' instead of widening it, for lines
+// that must stay inside a frame.
+std::string FormatMaskInPlace(std::string_view mask, std::initializer_list<MaskValue> values);
+
 // Diagnostics for the key fuzzer: called whenever a non-finite value reaches
 // NumberText or a mask, which no sound calculation lets happen. The program
 // itself installs none; pass nullptr to remove it.

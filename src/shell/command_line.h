@@ -1,5 +1,6 @@
-// The two options every Debian terminal program answers. Run without
-// arguments the program starts as always; it takes no others.
+// The options every Debian terminal program answers, and the one that
+// chooses the code tables for a run. Run without arguments the program starts
+// as always; it takes no others.
 #pragma once
 
 #include <optional>
@@ -7,14 +8,24 @@
 #include <span>
 #include <string_view>
 
+#include "codes/code_set.h"
+
 namespace tv {
 
 // The version, from the build's one place for it.
 std::string_view Version();
 
-// For `--help` and `--version`: prints to `out` and gives exit status 0. For
-// anything else given: a one-line error and the usage hint to `err`, status
-// 2. Without arguments: nothing, so the program runs.
-std::optional<int> AnswerCommandLine(std::span<const char* const> args, std::ostream& out, std::ostream& err);
+// What the command line sets for the run it starts.
+struct RunOptions {
+  std::optional<CodeSet> code;  // from --code; otherwise the settings file's
+};
+
+// The options in order; the first --help or --version is answered on `out`,
+// status 0 (1, with the reason on `err`, when `out` cannot take it).
+// `--code 2023` or `--code built-in` (also `--code=...`) fills `run`. Anything
+// else: a one-line error to `err`, status 2, with the usage hint after an
+// unknown option or argument. Nothing to answer: nullopt, so the program runs.
+std::optional<int> AnswerCommandLine(std::span<const char* const> args, std::ostream& out, std::ostream& err,
+                                     RunOptions& run);
 
 }  // namespace tv

@@ -36,8 +36,10 @@ void MainMenu(App& app) {
   app.screen().SetColours(7, 0);
 }
 
-int RunTarnveld(App& app) {
-  app.pair = LoadColourPair();
+int RunTarnveld(App& app, const RunOptions& options) {
+  const Settings settings = LoadSettings();
+  app.pair = settings.pair;
+  app.code = options.code.value_or(settings.code);
   app.UsePair();
   app.screen().Clear();
   MainMenu(app);

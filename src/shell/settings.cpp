@@ -1,16 +1,21 @@
-// The settings file: one line, foreground and background numbers.
+// The settings file: the colour line, then the code tables' line when the
+// 2023 tables are chosen.
 #include <cctype>
 #include <optional>
+#include <string_view>
 
 #include "platform/files.h"
+#include "shell/setup_menu_colours.h"
 #include "shell/startup.h"
 
 namespace tv {
 
 namespace {
 
-// The one line holds two small numbers; a longer file is not read further.
+// The lines hold two small numbers and a short word; a longer file is not
+// read further.
 constexpr std::size_t kSettingsReadLimit = 256;
+constexpr std::string_view kCodeKey = "code=";
 
 bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -25,17 +30,32 @@ std::optional<int> NextNumber(const std::string& text, std::size_t& at) {
   return std::stoi(text.substr(begin, at - begin));
 }
 
+// The tables a "code=" line names; the last such line counts, and one naming
+// nothing known is passed over like any other line.
+CodeSet ParseCodeLine(std::string_view text) {
+  CodeSet code = CodeSet::kBuiltIn;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (!line.starts_with(kCodeKey)) continue;
+    if (const auto named = ParseCodeSet(line.substr(kCodeKey.size()))) code = *named;
+  }
+  return code;
+}
+
 }  // namespace
 
-bool FileExists(const std::string& name) { return CanOpenForReading(name); }
-
-ColourPair LoadColourPair() {
+Settings LoadSettings() {
   // Only a regular file counts: a FIFO or a device of that name (a link to
   // /dev/zero) would hold up the start or fill the memory.
   const auto text = ReadRegularFileStart(kSettingsFile, kSettingsReadLimit);
-  if (!text) return ColourPair{7, 0};
-  return ParseColourPair(*text);
+  if (!text) return Settings{};
+  return ParseSettings(*text);
 }
+
+Settings ParseSettings(const std::string& text) { return {ParseColourPair(text), ParseCodeLine(text)}; }
 
 ColourPair ParseColourPair(const std::string& text) {
   const ColourPair fallback{7, 0};
@@ -49,5 +69,16 @@ ColourPair ParseColourPair(const std::string& text) {
   if (*fg == *bg) return fallback;
   return ColourPair{*fg, *bg};
 }
+
+std::string SettingsText(const Settings& settings) {
+  std::string text = setup::SettingsLine(settings.pair.fg, settings.pair.bg);
+  // The built-in tables are what a file without the line means.
+  if (settings.code != CodeSet::kBuiltIn) {
+    text += std::string(kCodeKey) + std::string(CodeSetName(settings.code)) + "\r\n";
+  }
+  return text;
+}
+
+WriteResult SaveSettings(const Settings& settings) { return ReplaceFile(kSettingsFile, SettingsText(settings)); }
 
 }  // namespace tv

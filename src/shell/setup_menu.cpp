@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/prices/price_editor.h"
+#include "shell/setup_menu_codes.h"
 #include "shell/setup_menu_colours.h"
 #include "shell/startup.h"
 #include "ui/cells.h"
@@ -18,18 +20,14 @@ namespace tv {
 namespace {
 
 constexpr std::string_view kSetupItems[] = {"   Color Defaults   ", "   Modify Database Prices   ",
-                                            "   Quit to Main Menu   "};
-enum SetupItem { kColourDefaults = 1, kModifyPrices = 2, kQuitToMainMenu = 3 };
+                                            "   Code Tables   ", "   Quit to Main Menu   "};
+enum SetupItem { kColourDefaults = 1, kModifyPrices = 2, kCodeTables = 3, kQuitToMainMenu = 4 };
+constexpr MenuOptions kSetupMenu{.at = {5, 23}, .frame = MenuFrame::kDouble, .title = "Setup Menu"};
+// Beside its item, over the setup menu's right side.
+constexpr MenuOptions kCodeMenu{.at = {9, 42}, .frame = MenuFrame::kDouble, .title = "Code Tables"};
 
 // White on black, whatever the pair.
 const int kWindowAttr = WindowAttr(15, 0);
-
-// "Modify Database Prices". True when the setup menu is to return to the main
-// menu afterwards, as it does when the price editor quits.
-bool ModifyDatabasePrices(App& app) {
-  PriceFileEditor(app);
-  return true;
-}
 
 // Waits for SPACE (true) or ENTER (false); every other key is ignored.
 bool NextPairWanted(App& app) {
@@ -43,9 +41,10 @@ bool NextPairWanted(App& app) {
 // The window with its two lines of help; the status band is emptied.
 void OpenColourWindow(App& app) {
   // It covers the setup menu's box exactly.
-  OpenWindow(app, {.at = {5, 23},
-                   .height = 7,
-                   .width = 34,
+  const Rect menu = LightBarMenuBox(kSetupMenu, kSetupItems);
+  OpenWindow(app, {.at = {menu.top, menu.left},
+                   .height = menu.Rows(),
+                   .width = menu.Cols(),
                    .attr = kWindowAttr,
                    .frame = WindowFrame::kDoubleTop,
                    .effect = WindowEffect::kGrow});
@@ -56,12 +55,23 @@ void OpenColourWindow(App& app) {
   ClearStatus(app);
 }
 
-// A failed save is told on the status band, in the pair now in force, which
-// stays in force for the rest of the run.
-void ReportSaveFailure(App& app, const std::string& reason) {
-  std::string line = "Colors could not be saved: " + reason + ".  Press any key...";
-  if (line.size() > 78) line.resize(78);
-  ShowStatus(app, line);
+// The failure line of a save, cut to fit inside the status band's frame. The
+// reason matters more than the hint: where both do not fit the hint goes, and
+// only a reason too long on its own is cut, with "..." to show it.
+std::string SaveFailureLine(std::string_view what, const std::string& reason) {
+  // A text centred between columns 2 and 79 stays inside them up to 77 characters.
+  constexpr std::size_t kFits = 77;
+  const std::string told = std::string(what) + " could not be saved to " + kSettingsFile + ": " + reason + ".";
+  const std::string hinted = told + "  Press any key...";
+  if (hinted.size() <= kFits) return hinted;
+  if (told.size() <= kFits) return told;
+  return told.substr(0, kFits - 3) + "...";
+}
+
+// A failed save is told on the status band, in the pair now in force; what
+// was chosen stays in force for the rest of the run.
+void ReportSaveFailure(App& app, std::string_view what, const std::string& reason) {
+  ShowStatus(app, SaveFailureLine(what, reason));
   WaitKey(app);
   app.UsePair();
   ClearStatus(app);
@@ -77,6 +87,7 @@ void ColourSetUp(App& app) {
       const int old_attr = ColourByte(app.pair);
       app.pair = {fg, bg};
       PutText(app, {2, 23}, WindowAttr(15, bg), kMainMenuTitle);
+      PaintCodeMarker(app);
       // Every cell in the previous pair takes the new one; the bar and text in
       // other colours keep theirs.
       RecolourScreen(app, old_attr, ColourByte(app.pair));
@@ -84,7 +95,7 @@ void ColourSetUp(App& app) {
       if (NextPairWanted(app)) continue;
       const WriteResult saved = setup::SaveColourPair(fg, bg);
       CloseWindow(app);
-      if (!saved.ok()) ReportSaveFailure(app, saved.reason);
+      if (!saved.ok()) ReportSaveFailure(app, "Colors", saved.reason);
       return;
     }
     // After the last pair the window closes and the round starts again.
@@ -92,18 +103,45 @@ void ColourSetUp(App& app) {
   }
 }
 
+// The code tables menu, the bar on the tables in force: ENTER brings the
+// choice into force and saves it, ESC leaves everything as it was. The cells
+// it covers come back when it closes.
+void ChooseCodeTables(App& app) {
+  std::vector<std::string_view> labels;
+  for (const setup::CodeItem& item : setup::kCodeItems) labels.push_back(item.label);
+  MenuOptions options = kCodeMenu;
+  options.bar_on = setup::CodeItemOf(app.code);
+  options.esc_leaves = true;
+  const Rect box = LightBarMenuBox(options, labels);
+  const CellStore covered = SaveRect(app, box);
+  const int item = LightBarMenu(app, options, labels);
+  RestoreRect(app, box, covered);
+  if (item < 1) return;
+  app.code = setup::kCodeItems[static_cast<std::size_t>(item - 1)].code;
+  const WriteResult saved = setup::SaveCodeSet(app.code);
+  if (!saved.ok()) ReportSaveFailure(app, "Tables", saved.reason);
+}
+
 }  // namespace
 
 void SetupMenu(App& app) {
+  int bar_on = kColourDefaults;
   for (;;) {
-    const int item = LightBarMenu(app, {.at = {5, 23}, .frame = MenuFrame::kDouble, .title = "Setup Menu"},
-                                  kSetupItems);
+    MenuOptions options = kSetupMenu;
+    options.bar_on = bar_on;
+    const int item = LightBarMenu(app, options, kSetupItems);
+    bar_on = kColourDefaults;
     switch (item) {
       case kColourDefaults:
         ColourSetUp(app);
         break;
       case kModifyPrices:
-        if (ModifyDatabasePrices(app)) return;
+        // Its own "Quit to Main Menu" leaves the setup menu as well.
+        PriceFileEditor(app);
+        return;
+      case kCodeTables:
+        ChooseCodeTables(app);
+        bar_on = kCodeTables;
         break;
       case kQuitToMainMenu:
         return;

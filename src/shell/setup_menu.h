@@ -1,4 +1,5 @@
-// The setup menu: the colour set-up and the price editor.
+// The setup menu: the colour set-up, the price editor and the choice of code
+// tables.
 #pragma once
 
 #include "ui/app.h"

@@ -10,6 +10,9 @@ std::string CounterText(int position) {
 
 std::string SettingsLine(int fg, int bg) { return std::to_string(fg) + "," + std::to_string(bg) + "\r\n"; }
 
-WriteResult SaveColourPair(int fg, int bg) { return ReplaceFile(kSettingsFile, SettingsLine(fg, bg)); }
+WriteResult SaveColourPair(int fg, int bg) {
+  // The code tables' line the file holds stays as it is.
+  return SaveSettings({.pair = {fg, bg}, .code = LoadSettings().code});
+}
 
 }  // namespace tv::setup

@@ -44,7 +44,8 @@ std::string CounterText(int position);
 // The settings file's line for a pair: "14,1" and CR LF.
 std::string SettingsLine(int fg, int bg);
 
-// Stores the pair in the settings file, replacing it whole.
+// Stores the pair in the settings file, replacing it whole; the code
+// tables' line it holds is kept.
 WriteResult SaveColourPair(int fg, int bg);
 
 }  // namespace tv::setup

@@ -37,6 +37,16 @@ void ErrorTune(App& app) {
   app.con.speaker().Tone(600, 1);
 }
 
+Rect LightBarMenuBox(const MenuOptions& options, std::span<const std::string_view> items) {
+  const int count = static_cast<int>(items.size());
+  const int top = options.at.row, left = options.at.col;
+  int width = static_cast<int>(options.title.size()) + 3;
+  for (std::string_view item : items) width = std::max(width, static_cast<int>(item.size()) + 3);
+  const int right = left + width + 2;
+  const int bottom = options.title.empty() ? top + count + 1 : top + count + 3;
+  return {top, left, bottom, right};
+}
+
 int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::string_view> items) {
   // A list without a single item offers nothing to choose.
   if (items.empty()) return 0;
@@ -44,12 +54,9 @@ int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::stri
   const int count = static_cast<int>(items.size());
   const std::string_view title = options.title;
   const bool has_title = !title.empty();
-  const int top = options.at.row, left = options.at.col;
-
-  int width = static_cast<int>(title.size()) + 3;
-  for (std::string_view item : items) width = std::max(width, static_cast<int>(item.size()) + 3);
-  const int right = left + width + 2;
-  const int bottom = has_title ? top + count + 3 : top + count + 1;
+  const Rect box = LightBarMenuBox(options, items);
+  const int top = box.top, left = box.left, right = box.right, bottom = box.bottom;
+  const int width = right - left - 2;
   const int base = has_title ? top + 2 : top;
   const long centre = RoundHalfEven((width + 2.0 * left + 2.0) / 2.0);
   const int item_attr = ItemAttr(colours.item, colours.bg);
@@ -70,13 +77,14 @@ int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::stri
     bars.push_back(std::move(bar));
   }
 
-  int current = 1;
+  int current = std::clamp(options.bar_on, 1, count);
   for (;;) {
     for (int i = 1; i <= count; ++i)
       PutText(app, {base + i, left + 1}, i == current ? kHighlightAttr : item_attr, bars[static_cast<std::size_t>(i - 1)]);
     for (;;) {
       const KeyMeaning meaning = MeaningOf(app.con.ReadKey(), KeyReading::kLastChar);
       if (meaning == KeyMeaning::kEnter) return current;
+      if (meaning == KeyMeaning::kEsc && options.esc_leaves) return 0;
       if (meaning == KeyMeaning::kDown) {
         current = current == count ? 1 : current + 1;
         break;

@@ -27,6 +27,10 @@ struct MenuOptions {
   MenuFrame frame = MenuFrame::kDouble;
   std::string_view title;              // "" for none (no divider then)
   std::optional<ListColours> colours;  // the colour pair when empty
+  int bar_on = 1;                      // the item the bar starts on
+  // ESC leaves the menu with 0 instead of playing the refusal tune, for a
+  // choice that may be left unchanged.
+  bool esc_leaves = false;
 };
 
 // A box of `frame` style (kBlank fills it with blanks and shows no title);
@@ -41,8 +45,11 @@ void DrawDivider(App& app, Pos first, Pos second, const box::DividerChars* divid
 // The refusal sound: 1000, 1500 and 600 Hz for one tick each.
 void ErrorTune(App& app);
 
+// The box a menu of these items takes, frame included.
+Rect LightBarMenuBox(const MenuOptions& options, std::span<const std::string_view> items);
+
 // Runs the menu until ENTER and returns the number (1 up) of the item under
-// the bar, 0 when there are no items. The box stays on screen.
+// the bar, 0 when there are no items (or ESC left it). The box stays on screen.
 int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::string> items);
 int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::string_view> items);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/box_chars.h"
+#include "ui/cells.h"
 #include "ui/frames.h"
 #include "ui/keys.h"
 
@@ -37,7 +39,13 @@ void PaintFullScreen(App& app, std::string_view title) {
   app.screen().Clear();
   DrawFrame(app, kWholeScreen, Dividers::kTitleAndStatus);
   CenterText(app, 2, app.TitleColours(), title);
+  PaintCodeMarker(app);
   app.UsePair();
+}
+
+void PaintCodeMarker(App& app) {
+  if (app.code != CodeSet::k2023) return;
+  PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), kCode2023Marker);
 }
 
 void ClearBlock(App& app, Rect block) {
@@ -51,7 +59,10 @@ void ClearBlock(App& app, Rect block) {
 }
 
 void ClearBands(App& app, Bands bands) {
-  if (bands.title) ClearBlock(app, {2, 2, 2, 79});
+  if (bands.title) {
+    ClearBlock(app, {2, 2, 2, 79});
+    PaintCodeMarker(app);
+  }
   if (bands.body) ClearBlock(app, {4, 2, 22, 79});
   if (bands.status) ClearBlock(app, {kStatusRow, 2, kStatusRow, 79});
 }

@@ -30,9 +30,19 @@ struct Span {
 void CenterText(App& app, int row, Colours colours, std::string_view text, Span span = {});
 
 // A calculator's fresh screen: cleared in the colour pair, the full-screen
-// frame with its dividers, the title centred on row 2 in white, then the pair
-// set again. A screen whose title stands at a fixed column writes its own.
+// frame with its dividers, the title centred on row 2 in white and the code
+// tables' marker, then the pair set again. A screen whose title stands at a
+// fixed column writes its own.
 void PaintFullScreen(App& app, std::string_view title);
+
+// Where the title band names the code tables in force, so that every answer
+// shows which tables it came from. The built-in tables go unnamed.
+inline constexpr Pos kCodeMarkerAt{2, 71};
+inline constexpr std::string_view kCode2023Marker = "NEC 2023";
+
+// The marker for the code tables in force, in the title colours; nothing
+// for the built-in tables. Cells only: the cursor and colours stay.
+void PaintCodeMarker(App& app);
 
 // The bands of the full-screen layout that ClearBands blanks.
 struct Bands {
@@ -45,7 +55,8 @@ inline constexpr Bands kBodyBand{false, true, false};
 inline constexpr Bands kStatusBand{false, false, true};
 
 // Blanks the chosen bands in the current colours, cursor hidden; the frame
-// lines are never touched.
+// lines are never touched. A blanked title band gets the code tables' marker
+// again.
 void ClearBands(App& app, Bands bands);
 
 // Blanks the rectangle in the current colours, cursor hidden.

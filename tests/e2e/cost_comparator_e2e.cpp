@@ -1,8 +1,10 @@
 // The cost comparator in the real program, over the example prices imported
 // with tarnveld-prices: a pipe and wire selection, CTRL-END, the conduit type
-// and fittings, and the two totals of the bill read off the screen.
+// and fittings, and the two totals of the bill read off the screen; without
+// the price files, a bell for each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +24,23 @@ int ImportExamplePrices(const TmuxSession& tmux) {
 void Answer(TmuxSession& tmux, const std::vector<PromptAnswer>& answers) {
   std::string missing;
   ASSERT_TRUE(AnswerPrompts(tmux, answers, &missing)) << missing << "\n" << tmux.Text();
+}
+
+// Each missing file is named with a bell of its own, which the terminal
+// hears as one more bell.
+TEST(CostComparatorE2e, EachMissingPriceFileRingsItsOwnBell) {
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  tmux.StartOutputLog();
+  std::string missing;
+  ASSERT_TRUE(HandWorkedSelectionToComparator(tmux, &missing)) << missing << "\n" << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForRow(14, "Press any key to continue...")) << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(12, 15, 28), "Can't Find File: CONDUIT.DAT") << tmux.Text();
+  const std::string log = tmux.OutputLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\a'), 3);
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
 }
 
 TEST(CostComparatorE2e, PricesTheWorkedSelectionFromTheExamplePriceFiles) {

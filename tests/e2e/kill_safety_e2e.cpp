@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the colours -----------------------------------------------------------
 
-constexpr int kCounterRow = 11;
+constexpr int kCounterRow = 12;  // the bottom line of the window over the setup menu
 constexpr int kSetupBarRow = 8;  // "Color Defaults"
 const std::string kSettings = "tarnveld.ini";
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kSetupItem = 8;
 constexpr int kSetupBarRow = 8;  // "Color Defaults"
-constexpr int kCounterRow = 11;
+constexpr int kCounterRow = 12;
 // Terminal colour numbers of the chosen pair, position 20: cyan (DOS 3) on
 // blue (DOS 1).
 constexpr int kChosenPosition = 20;
@@ -67,7 +67,7 @@ TEST(SetupMenuE2e, ChosenColoursAreStoredAndUsedAtTheNextStart) {
   ASSERT_TRUE(first.WaitForBackground(kSetupBarRow, 30, kMenuBarBackground)) << first.Text();
   EXPECT_EQ(ReadFile(first.WorkDir() + "/tarnveld.ini"), "3,1\r\n");
   first.SendKeys({"Up"});
-  ASSERT_TRUE(first.WaitForBackground(10, 30, kMenuBarBackground)) << "Up wraps to Quit to Main Menu";
+  ASSERT_TRUE(first.WaitForBackground(11, 30, kMenuBarBackground)) << "Up wraps to Quit to Main Menu";
   first.SendKeys({"Enter"});
   ASSERT_TRUE(WaitForMenuBar(first, 1)) << first.Text();
   EXPECT_EQ(QuitFromMainMenu(first), 0);

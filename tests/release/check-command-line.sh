@@ -17,9 +17,34 @@ check() {  # name, expected status, expected first line of stdout, of stderr, ar
   if grep -q $'\033' "$out" "$err"; then echo "$name: wrote terminal control sequences" >&2; status=1; fi
   rm -f "$out" "$err"
 }
-check "--help" 0 "Usage: tarnveld [--help | --version]" "" --help
+usage="Usage: tarnveld [--code TABLES] [--help | --version]"
+check "--help" 0 "$usage" "" --help
 check "--version" 0 "tarnveld 1.0.0" "" --version
+check "the first option answered" 0 "tarnveld 1.0.0" "" --version --help
 check "unknown option" 2 "" "tarnveld: unknown option '--bogus'" --bogus
 check "an argument" 2 "" "tarnveld: takes no arguments, but was given 'x'" x
+check "--code before --version" 0 "tarnveld 1.0.0" "" --code 2023 --version
+check "--code without tables" 2 "" "tarnveld: option '--code' needs the code tables: 2023 or built-in" --code
+# Accepted, the run goes on to the terminal, which is none here.
+check "--code 2023" 1 "" "Not a supported video mode." --code 2023
+check "--code built-in" 1 "" "Not a supported video mode." --code=built-in
+
+# Other tables: one line on stderr naming the accepted ones.
+err=$(mktemp)
+"$bin" --code 1999 </dev/null >/dev/null 2>"$err"
+got=$?
+want="tarnveld: unknown code tables '1999', expected 2023 or built-in"
+if [ "$got" != 2 ]; then echo "--code 1999: status $got, expected 2" >&2; status=1; fi
+if [ "$(cat "$err")" != "$want" ]; then echo "--code 1999: stderr was '$(cat "$err")'" >&2; status=1; fi
+
+# An answer that cannot be written fails the run and says why.
+for option in --help --version; do
+  "$bin" "$option" </dev/null >/dev/full 2>"$err"
+  got=$?
+  want="tarnveld: cannot write to standard output: No space left on device"
+  if [ "$got" = 0 ]; then echo "$option >/dev/full: status 0" >&2; status=1; fi
+  if [ "$(cat "$err")" != "$want" ]; then echo "$option >/dev/full: stderr was '$(cat "$err")'" >&2; status=1; fi
+done
+rm -f "$err"
 [ $status -eq 0 ] && echo "options answered as documented"
 exit $status

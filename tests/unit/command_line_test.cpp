@@ -1,10 +1,12 @@
-// The two options and everything else on the command line, answered without
-// a terminal.
+// The options and everything else on the command line, answered without a
+// terminal.
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -14,16 +16,20 @@ namespace {
 struct Answer {
   std::optional<int> status;
   std::string out, err;
+  RunOptions run;
 };
 
 Answer Answered(std::vector<const char*> args) {
   args.insert(args.begin(), "tarnveld");
   std::ostringstream out, err;
-  const auto status = AnswerCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
+  RunOptions run;
+  const auto status = AnswerCommandLine(args, out, err, run);
+  return {status, out.str(), err.str(), run};
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+const std::string kUsageLine = "Usage: tarnveld [--code TABLES] [--help | --version]";
 
 TEST(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
   struct Case {
@@ -34,12 +40,22 @@ TEST(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
   };
   const Case cases[] = {
       {"no arguments runs the program", {}, std::nullopt, "", ""},
-      {"--help", {"--help"}, 0, "Usage: tarnveld [--help | --version]", ""},
+      {"--help", {"--help"}, 0, kUsageLine, ""},
       {"--version", {"--version"}, 0, "tarnveld 1.0.0", ""},
       {"an unknown option", {"--colour"}, 2, "", "tarnveld: unknown option '--colour'"},
       {"a short option", {"-h"}, 2, "", "tarnveld: unknown option '-h'"},
       {"an argument", {"WIRE.DAT"}, 2, "", "tarnveld: takes no arguments, but was given 'WIRE.DAT'"},
-      {"--help with more", {"--help", "x"}, 2, "", "tarnveld: unknown option '--help'"},
+      {"--help answers whatever follows", {"--help", "x"}, 0, kUsageLine, ""},
+      {"the first of --version and --help is answered", {"--version", "--help"}, 0, "tarnveld 1.0.0", ""},
+      {"and the other way round", {"--help", "--version"}, 0, kUsageLine, ""},
+      {"an unknown option before --help", {"--bogus", "--help"}, 2, "", "tarnveld: unknown option '--bogus'"},
+      {"--code before --version", {"--code", "2023", "--version"}, 0, "tarnveld 1.0.0", ""},
+      {"a long argument is quoted in part",
+       {"--0123456789012345678901234567890123456789012345"},
+       2,
+       "",
+       "tarnveld: unknown option '--01234567890123456789012345678901234567...'"},
+      {"control bytes are shown escaped", {"--\x1b[2J\x7f"}, 2, "", "tarnveld: unknown option '--\\x1b[2J\\x7f'"},
   };
   for (const Case& c : cases) {
     const Answer a = Answered(c.args);
@@ -52,10 +68,80 @@ TEST(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
   }
 }
 
-TEST(CommandLine, HelpNamesTheTerminalSizeTheFilesAndTheExitStatuses) {
+TEST(CommandLine, CodeChoosesTheTablesForTheRun) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> args;
+    std::optional<CodeSet> code;
+  };
+  const Case cases[] = {
+      {"nothing given leaves the settings file's", {}, std::nullopt},
+      {"2023", {"--code", "2023"}, CodeSet::k2023},
+      {"built-in", {"--code", "built-in"}, CodeSet::kBuiltIn},
+      {"with an equals sign", {"--code=2023"}, CodeSet::k2023},
+      {"the last one given", {"--code", "2023", "--code", "built-in"}, CodeSet::kBuiltIn},
+  };
+  for (const Case& c : cases) {
+    const Answer a = Answered(c.args);
+    EXPECT_EQ(a.status, std::nullopt) << c.name << ": the program runs";
+    EXPECT_EQ(a.run.code, c.code) << c.name;
+    EXPECT_EQ(a.out + a.err, "") << c.name;
+  }
+}
+
+TEST(CommandLine, CodeRefusesOtherTablesWithOneLineNamingTheAcceptedOnes) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"an edition without tables", {"--code", "1999"},
+       "tarnveld: unknown code tables '1999', expected 2023 or built-in\n"},
+      {"another letter case", {"--code=Built-In"},
+       "tarnveld: unknown code tables 'Built-In', expected 2023 or built-in\n"},
+      {"an empty value", {"--code="}, "tarnveld: unknown code tables '', expected 2023 or built-in\n"},
+      {"no value", {"--code"}, "tarnveld: option '--code' needs the code tables: 2023 or built-in\n"},
+  };
+  for (const Case& c : cases) {
+    const Answer a = Answered(c.args);
+    EXPECT_EQ(a.status, 2) << c.name;
+    EXPECT_EQ(a.err, c.err) << c.name;
+    EXPECT_EQ(a.out, "") << c.name;
+    EXPECT_EQ(a.run.code, std::nullopt) << c.name;
+  }
+}
+
+// Standard output on a full disk: every write fails as write(2) does there.
+class FullOutput final : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize) override {
+    errno = ENOSPC;
+    return 0;
+  }
+  int_type overflow(int_type) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+};
+
+TEST(CommandLine, AnAnswerThatCannotBeWrittenIsToldAndFails) {
+  for (const char* option : {"--help", "--version"}) {
+    FullOutput full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    RunOptions run;
+    const std::vector<const char*> args = {"tarnveld", option};
+    EXPECT_EQ(AnswerCommandLine(args, out, err, run), 1) << option;
+    EXPECT_EQ(err.str(), "tarnveld: cannot write to standard output: No space left on device\n") << option;
+  }
+}
+
+TEST(CommandLine, HelpNamesTheTerminalSizeTheFilesTheTablesAndTheExitStatuses) {
   const std::string help = Answered({"--help"}).out;
   for (const char* needed : {"80 columns by 24 rows", "tarnveld.ini", "WIRE.DAT", "CONDUIT.DAT", "FITTINGS.DAT",
-                             "F10", "CTRL-END", "Exit status"}) {
+                             "F10", "CTRL-END", "Exit status", "--code TABLES", "2023 or built-in",
+                             "older than 2008", "NEC 2023"}) {
     EXPECT_NE(help.find(needed), std::string::npos) << needed;
   }
 }

@@ -79,6 +79,7 @@ TEST_F(CostComparatorScreen, WithoutPriceFilesEachIsNamedWithABellThenAnyKeyLeav
             "\n"
             "                        Press any key to continue...\n");
   EXPECT_EQ(tones(), (std::vector<RecordedTone>{{0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(head.display().paused_ms, 2 * 250) << "a pause between bells, so that each is heard";
 }
 
 TEST_F(CostComparatorScreen, OnlyTheMissingFileIsNamed) {
@@ -89,6 +90,7 @@ TEST_F(CostComparatorScreen, OnlyTheMissingFileIsNamed) {
   EXPECT_EQ(Run(WorkedSelection()), NextStep::kMainMenu);
   EXPECT_EQ(Body(10, 12), "\n\n             Can't Find File: CONDUIT.DAT\n");
   EXPECT_EQ(tones().size(), 1u);
+  EXPECT_EQ(head.display().paused_ms, 0) << "one bell needs no pause";
 }
 
 // ---- the questions and the bill ----------------------------------------------
@@ -140,6 +142,26 @@ TEST_F(CostComparatorScreen, BillsTheThwAndTheThhnResultThroughTheMasks) {
             "\n");
   EXPECT_EQ(Body(24, 24), "        ESC for Main Menu              ENTER for Another Calculation\n");
   EXPECT_EQ(Attrs(2, 24), std::string(26, '.') + std::string(27, 'W') + "\n" + std::string(22, '\n'));
+}
+
+TEST_F(CostComparatorScreen, PricesTooLargeForTheirFieldsKeepTheBillInsideTheFrame) {
+  WritePriceFiles();
+  WriteFile("CONDUIT.DAT", Records({ConduitBytes("1 1/4", "E.M.T.", 2.2f), ConduitBytes("1", "E.M.T.", 2000000)}));
+  keys().Type("E\r2\r4\r3\r\r");
+  EXPECT_EQ(Run(WorkedSelection()), std::nullopt);
+  EXPECT_EQ(Body(15, 21),
+            "  600 Ft         3 Copper THHN Wire                   0.20          120.00\n"
+            "  200 Ft         1\" E.M.T. Conduit                   %****        %*******\n"
+            "    4            1\" E.M.T. Connector                  1.05            4.20\n"
+            "    3            1\" E.M.T. Coupling                   1.10            3.30\n"
+            "    2            1\" E.M.T. Sweep                      5.50           11.00\n"
+            " " + kRule + "\n"
+            "                 Total Material Cost                             $%*******\n")
+      << "no digit of a price that does not fit is shown";
+  for (int row = 1; row <= 25; ++row) {
+    const std::string sides = Text(row, 1, 1) + Text(row, 80, 1);
+    EXPECT_TRUE(sides == "║║" || sides == "╠╣" || sides == "╔╗" || sides == "╚╝") << "row " << row << ": " << sides;
+  }
 }
 
 TEST_F(CostComparatorScreen, EscOnTheBillLeavesForTheMainMenu) {
@@ -345,6 +367,21 @@ TEST_F(PricePassTest, WithoutATradeSizeNoConduitAndNoFittingIsPriced) {
   const auto pass = PricePass(WorkedSelection(), {"3", "", "THW"}, "E.M.T.", {2, 2, 2});
   EXPECT_EQ(pass.lines.size(), 3u) << "the wire, the rule and the total";
   EXPECT_EQ(pass.total, 150.0f);
+}
+
+TEST_F(PricePassTest, EveryFieldAtTheLargestValuesKeepsTheMasksLength) {
+  const float huge = std::numeric_limits<float>::max();
+  WriteFile("WIRE.DAT", Records({WireBytes("10", "Copper", "THHN", 99999)}));
+  WriteFile("CONDUIT.DAT", Records({ConduitBytes("1/2", "E.M.T.", 999999)}));
+  WriteFile("FITTINGS.DAT", Records({FittingBytes("1/2", "E.M.T. Sweep", huge / 100)}));
+  // Nine conductors of 99999 feet, 99 sweeps.
+  const WireSelection selection{"Copper", 9, 99999, false, "", "", true, "10", "1/2"};
+  const auto pass = PricePass(selection, {"10", "1/2", "THHN"}, "E.M.T.", {.sweeps = 99});
+  ASSERT_EQ(pass.lines.size(), 5u);
+  EXPECT_EQ(pass.lines[0], "%*** Ft         10 Copper THHN Wire                 %****        %*******");
+  EXPECT_EQ(pass.lines[1], "%*** Ft         1/2\" E.M.T. Conduit                 %****        %*******");
+  EXPECT_EQ(pass.lines[2], "  99            1/2\" E.M.T. Sweep                  %*****        %*******");
+  EXPECT_EQ(pass.lines[4], "                Total Material Cost                             $%*******");
 }
 
 }  // namespace

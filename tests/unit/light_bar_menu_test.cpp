@@ -60,6 +60,34 @@ TEST_F(LightBar, OtherKeysPlayTheRefusalTuneAndLeaveTheBar) {
   EXPECT_EQ(tones(), expected);
 }
 
+TEST_F(LightBar, TheBarCanStartOnAnItemAndEscCanLeave) {
+  struct Case {
+    std::string name;
+    int bar_on;
+    bool esc_leaves;
+    std::vector<KeyPress> keys;
+    int chosen;
+    std::size_t tunes;
+  };
+  const KeyPress down = KeyPress::Extended(key::kDown), esc = KeyPress::Char(27), enter = KeyPress::Char(13);
+  const Case cases[] = {
+      {"on item 2", 2, false, {enter}, 2, 0},
+      {"on the last, down wraps", 3, false, {down, enter}, 1, 0},
+      {"beyond the last is the last", 9, false, {enter}, 3, 0},
+      {"ESC refused as before", 2, false, {esc, enter}, 2, 1},
+      {"ESC leaves with nothing chosen", 2, true, {down, esc}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    HeadlessConsole fresh;
+    App a(fresh.console());
+    for (const KeyPress& k : c.keys) fresh.keyboard().Push(k);
+    const std::vector<std::string> items = {"one", "two", "three"};
+    EXPECT_EQ(LightBarMenu(a, {.at = {5, 23}, .bar_on = c.bar_on, .esc_leaves = c.esc_leaves}, items), c.chosen)
+        << c.name;
+    EXPECT_EQ(fresh.speaker().tones.size(), 3 * c.tunes) << c.name;
+  }
+}
+
 TEST_F(LightBar, SetupMenuGeometry) {
   keys().Extended(key::kDown);
   EXPECT_FALSE(testing::RunsToReturn([&] { RunMenu(); }));

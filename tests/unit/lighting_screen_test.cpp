@@ -443,6 +443,10 @@ const std::vector<CountCase> kCounts = {
     // RCR 4.125 takes row 5, CU .42.
     {"LongNarrowRoom", "100\r10\r10\r10\r2.5\r50\r80\r50\r20\r.8\r" "1\r2\r3\r",
      "         The Required Number Of 4 Lamp 2x4 Lay-In Fixtures Is ... 13", 0},
+    // The largest room the fields take, the PAR-38 Microgroove at 75 W.
+    {"TenMillionOrMoreInTheEFormStaysInsideTheFrame",
+     "999\r999\r999\r999\r0\r999\r50\r40\r20\r.1\r1\r1\r4\r75\r",
+     "      The Required Number Of PAR-38 Microgroove Fixtures Is ... 2.459004E+07", 0},
     // RCR 15 is beyond every CU table.
     {"RoomCavityBeyondTheTables", "5\r5\r10\r10\r2.5\r50\r80\r50\r20\r.8\r1\r3\r1\r",
      "           ERROR:Room Cavity Ratio Above 10 Is Beyond The Fixture Tables", 1},
@@ -459,6 +463,27 @@ TEST_P(LightingCount, ShowsTheResultLine) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LightingCount, ::testing::ValuesIn(kCounts),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LightingScreen, TheLargestCountKeepsTheFrameAndTheNextRow) {
+  EXPECT_TRUE(Run("999\r999\r999\r999\r0\r999\r50\r40\r20\r.1\r1\r1\r4\r75\r\x1b"));
+  EXPECT_EQ(Line(21), "║       The Required Number Of PAR-38 Microgroove Fixtures Is ... 2.459004E+07 ║");
+  EXPECT_EQ(Line(22), "║" + std::string(78, ' ') + "║");
+}
+
+TEST_F(LightingScreen, RatiosTooLargeForTheirFieldStayInsideTheBox) {
+  // A room of .01 by .01 ft with a floor cavity of 998 ft: the room and floor
+  // cavity ratios are 1000 and 998000; the floor, beyond the table's last
+  // row, takes that row (group 1, position 5: 13).
+  EXPECT_FALSE(Run(".01\r.01\r999\r999\r998\r50\r80\r50\r20\r.8\r"));
+  EXPECT_EQ(Inside(9, 15, 25, 51),
+            "║ Clg. Cvty. Ratio = 0.0  ║\n"
+            "║ Clg. Eff. Reflect = .80 ║\n"
+            "║                         ║\n"
+            "║ Rm. Cvty Ratio =  >99.9 ║\n"
+            "║                         ║\n"
+            "║ Fl. Cvty. Ratio  =>99.9 ║\n"
+            "║ Fl. Eff. Reflect =  .13 ║\n");
+}
 
 constexpr const char* kSmallRoom = "5\r5\r10\r10\r2.5\r100\r80\r50\r20\r.8\r";  // RCR 15
 

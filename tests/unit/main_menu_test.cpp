@@ -183,11 +183,10 @@ TEST_F(MainMenuScreen, SettingsFileColoursTheMenu) {
 
 TEST_F(MainMenuScreen, SettingsFileNameIsMatchedWithoutRegardToCase) {
   std::ofstream("TARNVELD.INI", std::ios::binary) << "2,4\r\n";
-  EXPECT_TRUE(FileExists("tarnveld.ini"));
-  EXPECT_EQ(LoadColourPair().fg, 2);
-  EXPECT_EQ(LoadColourPair().bg, 4);
-  EXPECT_FALSE(FileExists("nothing.here"));
-  EXPECT_FALSE(FileExists(""));
+  EXPECT_TRUE(CanOpenForReading("tarnveld.ini"));
+  EXPECT_EQ(LoadSettings().pair, (ColourPair{2, 4}));
+  EXPECT_FALSE(CanOpenForReading("nothing.here"));
+  EXPECT_FALSE(CanOpenForReading(""));
 }
 
 }  // namespace

@@ -633,7 +633,7 @@ class Motor2023Screen : public MotorScreen {
 // The standard calculation of kStandardResult under 2023: row 12 of the
 // nameplate stays empty and the device menu follows the temperature rise.
 constexpr const char* kStandardResult2023 =
-    "                                MOTOR CALCS\n"
+    "                                MOTOR CALCS                          NEC 2023\n"
     "══════════════════════════════════════════════════════════════════════════════\n"
     "        ╔════════════════[ Motor Nameplate Data ]═══════════════════╗\n"
     "        ║                                                           ║\n"

@@ -147,6 +147,30 @@ TEST(FormatMaskTest, MissingOrMismatchedValuesLeaveTheFieldBlank) {
   EXPECT_EQ(FormatMask("##", {1.0, 2.0}), " 1");
 }
 
+TEST(FormatMaskTest, InPlaceAValueThatDoesNotFitFillsItsFieldWithoutADigit) {
+  struct Case {
+    const char* mask;
+    double value;
+    const char* widened;  // as FormatMask shows it
+    const char* in_place;
+  };
+  const std::vector<Case> cases = {
+      {"##.##", 2000000, "%2000000.00", "%****"},
+      {"#####.##", 200000000, "%200000000.00", "%*******"},
+      {"$#####.##", 1e9, "$%1000000000.00", "$%*******"},
+      {"$$##.##", 123456, "%$123456.00", "%******"},
+      {"####", -10000, "%-10000", "%***"},
+      {"#", 10, "%10", "%"},
+      {"##.##", 99.99, "99.99", "99.99"},  // what fits is shown the same
+      {"##.##", -9.5, "-9.50", "-9.50"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatMask(c.mask, {c.value}), c.widened) << c.mask << " " << c.value;
+    EXPECT_EQ(FormatMaskInPlace(c.mask, {c.value}), c.in_place) << c.mask << " " << c.value;
+  }
+  EXPECT_EQ(FormatMaskInPlace("## \\\\ ##", {100.0, "Ft.", 5.0}), "%* Ft  5") << "the rest keeps its place";
+}
+
 TEST(FormatMaskTest, ListAndBillLinesKeepTheirWidths) {
   const std::string list =
       FormatMask("    ####          \\  \\     \\             \\       #.####        ##.####",

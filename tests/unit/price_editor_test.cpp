@@ -319,15 +319,27 @@ TEST_F(PriceEditorScreen, AnEmptyFileShowsNoRecordAndWritesNothing) {
   EXPECT_TRUE(FileBytes("CONDUIT.DAT").empty());
 }
 
-TEST_F(PriceEditorScreen, APriceThatIsNotFiniteOrIsNegativeShowsAsBlanks) {
+TEST_F(PriceEditorScreen, APriceThatIsNotFiniteShowsAsBlanksANegativeOneAsItIs) {
+  struct Case {
+    const char* name;
+    Raw price;  // the four bytes of the 32-bit price
+    std::string line;
+  };
+  const Case cases[] = {
+      {"NaN", {0x00, 0x00, 0xC0, 0x7F}, "    12 Copper THW Wire                 "},
+      {"infinity", {0x00, 0x00, 0x80, 0x7F}, "    12 Copper THW Wire                 "},
+      {"minus infinity", {0x00, 0x00, 0x80, 0xFF}, "    12 Copper THW Wire                 "},
+      {"-1", {0x00, 0x00, 0x80, 0xBF}, "    12 Copper THW Wire -1              "},
+      {"-2.5", {0x00, 0x00, 0x20, 0xC0}, "    12 Copper THW Wire -2.5            "},
+  };
   const Raw text = Wire("12", "Copper", "THW", 0);
-  for (const Raw& price : {Raw{0x00, 0x00, 0xC0, 0x7F}, Raw{0x00, 0x00, 0x80, 0x7F}, Raw{0x00, 0x00, 0x80, 0xBF}}) {
+  for (const Case& c : cases) {
     Raw record(text.begin(), text.begin() + 25);
-    record.insert(record.end(), price.begin(), price.end());
+    record.insert(record.end(), c.price.begin(), c.price.end());
     WriteFile("WIRE.DAT", record);
     Choose(1);
-    EXPECT_FALSE(Run());
-    EXPECT_EQ(RecordLine(), "    12 Copper THW Wire                 ");
+    EXPECT_FALSE(Run()) << c.name;
+    EXPECT_EQ(RecordLine(), c.line) << c.name;
   }
 }
 

@@ -388,11 +388,11 @@ std::string BelowTheTitle(const char* screen) {
 
 const PageLabelCase kPageLabels2023[] = {
     {"PageOne", 0, kKilowattPage1,
-     "║                             KW TO AMPERE TABLE          Page 1 of 2          ║"},
+     "║                             KW TO AMPERE TABLE          Page 1 of 2 NEC 2023 ║"},
     {"PageTwo", 1, kKilowattPage2,
-     "║                             KW TO AMPERE TABLE          Page 2 of 2          ║"},
+     "║                             KW TO AMPERE TABLE          Page 2 of 2 NEC 2023 ║"},
     {"PageOneAgain", 2, kKilowattPage1,
-     "║                             KW TO AMPERE TABLE          Page 1 of 2          ║"},
+     "║                             KW TO AMPERE TABLE          Page 1 of 2 NEC 2023 ║"},
 };
 
 class ReferenceKilowatt2023 : public ReferenceScreen, public ::testing::WithParamInterface<PageLabelCase> {};

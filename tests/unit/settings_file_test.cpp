@@ -49,7 +49,7 @@ class SettingsFileText : public SettingsFile, public ::testing::WithParamInterfa
 
 TEST_P(SettingsFileText, GivesThePairOrLightGreyOnBlack) {
   std::ofstream(kSettingsFile, std::ios::binary) << GetParam().content;
-  const ColourPair pair = LoadColourPair();
+  const ColourPair pair = LoadSettings().pair;
   EXPECT_EQ(pair.fg, GetParam().fg);
   EXPECT_EQ(pair.bg, GetParam().bg);
 }
@@ -78,7 +78,7 @@ class SettingsFileKind : public SettingsFile, public ::testing::WithParamInterfa
 // Neither blocks (nobody writes the FIFO) nor reads on without end.
 TEST_P(SettingsFileKind, SomethingElseThanARegularFileGivesLightGreyOnBlack) {
   GetParam().place();
-  const ColourPair pair = LoadColourPair();
+  const ColourPair pair = LoadSettings().pair;
   EXPECT_EQ(pair.fg, 7);
   EXPECT_EQ(pair.bg, 0);
 }
@@ -90,6 +90,53 @@ INSTANTIATE_TEST_SUITE_P(
                       NotAFile{"Directory", [] { std::filesystem::create_directory(kSettingsFile); }},
                       NotAFile{"DanglingLink", [] { ASSERT_EQ(symlink("nowhere", kSettingsFile), 0); }}),
     [](const ::testing::TestParamInfo<NotAFile>& param) { return std::string(param.param.name); });
+
+// The code tables' line after the colour line: the colour reader of the
+// older form passes it over, and the reader of this one passes over lines it
+// does not know.
+TEST(SettingsText, TheCodeLineBesideTheColours) {
+  struct Case {
+    const char* name;
+    std::string text;
+    ColourPair pair;
+    CodeSet code;
+  };
+  const Case cases[] = {
+      {"the colour line alone", "14,1\r\n", {14, 1}, CodeSet::kBuiltIn},
+      {"with the 2023 line", "14,1\r\ncode=2023\r\n", {14, 1}, CodeSet::k2023},
+      {"with a built-in line", "14,1\r\ncode=built-in\r\n", {14, 1}, CodeSet::kBuiltIn},
+      {"line feeds only, no last one", "14,1\ncode=2023", {14, 1}, CodeSet::k2023},
+      {"trailing blanks", "14,1\r\ncode=2023  \r\n", {14, 1}, CodeSet::k2023},
+      {"other lines around it", "14,1\r\nshade=dark\r\ncode=2023\r\n\r\nx\r\n", {14, 1}, CodeSet::k2023},
+      {"an edition without tables", "14,1\r\ncode=1999\r\n", {14, 1}, CodeSet::kBuiltIn},
+      {"another letter case", "14,1\r\nCODE=2023\r\n", {14, 1}, CodeSet::kBuiltIn},
+      {"an unreadable pair keeps the code", "3,3\r\ncode=2023\r\n", {7, 0}, CodeSet::k2023},
+      {"an empty file", "", {7, 0}, CodeSet::kBuiltIn},
+  };
+  for (const Case& c : cases) {
+    const Settings settings = ParseSettings(c.text);
+    EXPECT_EQ(settings.pair, c.pair) << c.name;
+    EXPECT_EQ(settings.code, c.code) << c.name;
+    EXPECT_EQ(ParseColourPair(c.text), c.pair) << c.name << ": the colours alone read the same";
+  }
+}
+
+TEST(SettingsText, WrittenWithTheCodeLineOnlyFor2023) {
+  EXPECT_EQ(SettingsText({.pair = {14, 1}, .code = CodeSet::kBuiltIn}), "14,1\r\n");
+  EXPECT_EQ(SettingsText({.pair = {14, 1}, .code = CodeSet::k2023}), "14,1\r\ncode=2023\r\n");
+  EXPECT_EQ(SettingsText({.pair = {6, 7}, .code = CodeSet::k2023}), "6,7\r\ncode=2023\r\n");
+}
+
+TEST_F(SettingsFile, EverySavedSettingIsReadBack) {
+  for (const CodeSet code : {CodeSet::kBuiltIn, CodeSet::k2023}) {
+    for (const ColourPair pair : {ColourPair{0, 1}, ColourPair{6, 7}, ColourPair{15, 6}}) {
+      ASSERT_TRUE(SaveSettings({.pair = pair, .code = code}).ok());
+      const Settings loaded = LoadSettings();
+      EXPECT_EQ(loaded.pair, pair);
+      EXPECT_EQ(loaded.code, code);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace tv

@@ -76,7 +76,7 @@ TEST(SetupColours, EverySavedPairIsReadBackAtStartUp) {
   testing::ScratchDirectory dir;
   for (const auto& [fg, bg] : kCandidatePairs) {
     ASSERT_TRUE(setup::SaveColourPair(fg, bg).ok());
-    const ColourPair loaded = LoadColourPair();
+    const ColourPair loaded = LoadSettings().pair;
     EXPECT_EQ(loaded.fg, fg);
     EXPECT_EQ(loaded.bg, bg);
   }

@@ -52,9 +52,9 @@ const std::string kMainMenuWithSetupBox =
     "║            ║        ╠════════════════════════════════╣     ║                 ║\n"
     "║            ╠════════║     Color Defaults             ║═════╣                 ║\n"
     "║            ║  Box Fi║     Modify Database Prices     ║     ║                 ║\n"
-    "║            ║  Condui║     Quit to Main Menu          ║     ║                 ║\n"
-    "║            ║  Genera╚════════════════════════════════╝     ║                 ║\n"
-    "║            ║  Lighting Calculations (Zonal Cavity Method)  ║                 ║\n";
+    "║            ║  Condui║     Code Tables                ║     ║                 ║\n"
+    "║            ║  Genera║     Quit to Main Menu          ║     ║                 ║\n"
+    "║            ║  Lighti╚════════════════════════════════╝od)  ║                 ║\n";
 
 TEST_F(SetupScreen, MenuIsDrawnOverTheMainMenu) {
   IntoSetup();
@@ -115,9 +115,9 @@ TEST_F(SetupScreen, ColourSetUpOpensOnBlackOnBlue) {
             "║            ╠════════│   Press ENTER to save color    │═════╣                 ║\n"
             "║            ║  Box Fi│                                │     ║                 ║\n"
             "║            ║  Condui│                                │     ║                 ║\n"
-            "║            ║  Genera╘═══════════════════[ 1 of 106 ]═╛     ║                 ║\n"
-            "║            ║  Lighting Calculations (Zonal Cavity Method)  ║                 ║\n");
-  EXPECT_EQ(Text(11, 43, 12), "[ 1 of 106 ]");
+            "║            ║  Genera│                                │     ║                 ║\n"
+            "║            ║  Lighti╘═══════════════════[ 1 of 106 ]═╛od)  ║                 ║\n");
+  EXPECT_EQ(Text(12, 43, 12), "[ 1 of 106 ]");
   EXPECT_EQ(Line(24), "║                                                                              ║")
       << "the status band is emptied";
   EXPECT_EQ(Preview(1, 25),
@@ -131,7 +131,8 @@ TEST_F(SetupScreen, ColourSetUpOpensOnBlackOnBlue) {
             "......................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
             "......................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
             "......................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
-            "\n\n\n\n"
+            "......................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+            "\n\n\n"
             "..............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
             "\n\n\n\n\n\n\n\n\n")
       << "everything light grey on black became black on blue; the window and the bar kept theirs";
@@ -154,8 +155,8 @@ TEST_P(SetupPreview, SpaceStepsToThePair) {
   IntoColours().Type(Spaces(c.spaces));
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(app.pair, c.pair);
-  EXPECT_EQ(Text(11, c.counter_col, static_cast<int>(c.counter.size()) + 2), c.counter + "═╛");
-  EXPECT_EQ(Text(11, c.counter_col - 1, 1), "═") << "the longer counter does not reach further left";
+  EXPECT_EQ(Text(12, c.counter_col, static_cast<int>(c.counter.size()) + 2), c.counter + "═╛");
+  EXPECT_EQ(Text(12, c.counter_col - 1, 1), "═") << "the longer counter does not reach further left";
   // The screen around the window shows the pair: frame, menu text, title bar.
   EXPECT_EQ(AttrAt(1, 1), ColourByte(c.pair));
   EXPECT_EQ(AttrAt(13, 20), ColourByte(c.pair));
@@ -179,7 +180,7 @@ TEST_F(SetupScreen, OtherKeysDoNothing) {
   keys().Esc().Extended(key::kDown).Extended(key::kCtrlEnd).Press('x').Press('u').Press('\b');
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(app.pair, (Colours{0, 3}));
-  EXPECT_EQ(Text(11, 43, 12), "[ 3 of 106 ]");
+  EXPECT_EQ(Text(12, 43, 12), "[ 3 of 106 ]");
   EXPECT_TRUE(tones().empty());
 }
 
@@ -187,12 +188,12 @@ TEST_F(SetupScreen, TheWindowIsRecolouredWhenEnteredInItsOwnColours) {
   ScratchDirectory::Write(kSettingsFile, "15,0\r\n");
   IntoColours();
   ASSERT_TRUE(RunsUntilKeysRunOut());
-  EXPECT_EQ(Preview(4, 12, {15, 0}),
-            "\n\n\n\n\n\n\n"
+  EXPECT_EQ(Preview(4, 13, {15, 0}),
+            "\n\n\n\n\n\n\n\n"
             "..........................................wwwwwwwwwwww\n"
             "\n")
       << "only the counter, written after the recolouring, stands in white on black";
-  EXPECT_EQ(AttrAt(11, 43), 15);
+  EXPECT_EQ(AttrAt(12, 43), 15);
 }
 
 TEST_F(SetupScreen, EnterSavesThePairAndTheMenusComeBackInIt) {
@@ -242,7 +243,7 @@ TEST_F(SetupScreen, AFailedSaveIsToldWithTheSystemsReason) {
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_TRUE(app.windows.empty()) << "the window is closed first";
   EXPECT_EQ(Rows(4, 12), kMainMenuWithSetupBox);
-  EXPECT_EQ(Line(24), "║        Colors could not be saved: Is a directory.  Press any key...          ║");
+  EXPECT_EQ(Line(24), "║Colors could not be saved to tarnveld.ini: Is a directory.  Press any key...  ║");
   EXPECT_EQ(Attrs(24, 24, {{ColourByte(0, 2), '.'}}), "\n") << "told in the pair in force";
   EXPECT_EQ(app.pair, (Colours{0, 2}));
   EXPECT_TRUE(std::filesystem::is_directory(kSettingsFile));
@@ -267,6 +268,149 @@ TEST_F(SetupScreen, AfterAFailedSaveTheMenuComesBackAndThePairStays) {
   h.Enter().Enter().Type(" ").Enter().Press('z').Extended(key::kUp).Enter();
   EXPECT_FALSE(testing::RunsToReturn([&] { RunTarnveld(a); }));
   EXPECT_EQ(h.screen().At(12, 30).attr, ColourByte(0, 2)) << "the main menu in the chosen pair";
+}
+
+TEST_F(SetupScreen, ALinkLoopsReasonStaysInsideTheFrame) {
+  std::filesystem::create_symlink(kSettingsFile, kSettingsFile);
+  IntoColours().Enter();
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(Line(24), "║Colors could not be saved to tarnveld.ini: Too many levels of symbolic links. ║")
+      << "a reason too long for the hint beside it goes without the hint";
+}
+
+TEST_F(SetupScreen, ColourSaveKeepsTheCodeTablesLine) {
+  ScratchDirectory::Write(kSettingsFile, "14,1\r\ncode=2023\r\n");
+  IntoColours().Enter();
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(ScratchDirectory::Read(kSettingsFile), "0,1\r\ncode=2023\r\n");
+  EXPECT_EQ(app.code, CodeSet::k2023);
+}
+
+TEST_F(SetupScreen, ThePreviewRecoloursTheCodeMarkerWithTheTitle) {
+  ScratchDirectory::Write(kSettingsFile, "7,0\r\ncode=2023\r\n");
+  IntoColours().Type(Spaces(1));
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(Text(2, 71, 8), "NEC 2023");
+  EXPECT_EQ(AttrAt(2, 71), WindowAttr(15, 2)) << "white on the new background, as the title";
+}
+
+const std::string kCodeTablesOverSetup =
+    "║                     ╔════════════════════════════════╗                       ║\n"
+    "║            ╓────────║           Setup Menu           ║─────╖                 ║\n"
+    "║            ║        ╠════════════════════════════════╣     ║                 ║\n"
+    "║            ╠════════║     Color Defaults             ║═════╣                 ║\n"
+    "║            ║  Box Fi║     Modify Databa╔═══════════════════╗                 ║\n"
+    "║            ║  Condui║     Code Tables  ║   Code Tables     ║                 ║\n"
+    "║            ║  Genera║     Quit to Main ╠═══════════════════╣                 ║\n"
+    "║            ║  Lighti╚══════════════════║  Built-in Tables  ║                 ║\n"
+    "║            ║  Motor Calculations       ║  NEC 2023 Tables  ║                 ║\n"
+    "║            ║  Pipe and Wire Selector an╚═══════════════════╝                 ║\n"
+    "║            ║  Reference Tables                             ║                 ║\n";
+
+TEST_F(SetupScreen, CodeTablesOpensWithTheBarOnTheTablesInForce) {
+  struct Case {
+    const char* name;
+    std::string settings;
+    int bar_row;
+  };
+  const Case cases[] = {
+      {"no settings file: built-in", "", 12},
+      {"built-in", "14,1\r\n", 12},
+      {"2023", "14,1\r\ncode=2023\r\n", 13},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(kSettingsFile);
+    if (!c.settings.empty()) ScratchDirectory::Write(kSettingsFile, c.settings);
+    HeadlessConsole h;
+    App a(h.console());
+    for (int i = 1; i < 8; ++i) h.Extended(key::kDown);
+    h.Enter().Extended(key::kDown).Extended(key::kDown).Enter();
+    EXPECT_FALSE(testing::RunsToReturn([&] { RunTarnveld(a); })) << c.name;
+    std::string rows;
+    for (int r = 5; r <= 15; ++r) rows += a.screen().RowText(r) + "\n";
+    EXPECT_EQ(rows, kCodeTablesOverSetup) << c.name;
+    EXPECT_EQ(h.screen().At(c.bar_row, 45).attr, kHighlightAttr) << c.name;
+    EXPECT_EQ(h.screen().At(c.bar_row == 12 ? 13 : 12, 45).attr, ColourByte(a.pair)) << c.name;
+  }
+}
+
+TEST_F(SetupScreen, EnterOnATableSavesItAndComesBackToCodeTables) {
+  struct Case {
+    const char* name;
+    std::string before;
+    int downs;  // from the bar's first place
+    std::string after;
+    CodeSet code;
+  };
+  const Case cases[] = {
+      {"NEC 2023 is added after the colours", "14,1\r\n", 1, "14,1\r\ncode=2023\r\n", CodeSet::k2023},
+      {"built-in takes the line away", "14,1\r\ncode=2023\r\n", 1, "14,1\r\n", CodeSet::kBuiltIn},
+      {"the same choice writes the same file", "14,1\r\ncode=2023\r\n", 0, "14,1\r\ncode=2023\r\n",
+       CodeSet::k2023},
+      {"without a file the colours in force come first", "", 1, "7,0\r\ncode=2023\r\n", CodeSet::k2023},
+      {"other lines are not carried over", "14,1\r\nshade=dark\r\n", 1, "14,1\r\ncode=2023\r\n",
+       CodeSet::k2023},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(kSettingsFile);
+    if (!c.before.empty()) ScratchDirectory::Write(kSettingsFile, c.before);
+    HeadlessConsole h;
+    App a(h.console());
+    for (int i = 1; i < 8; ++i) h.Extended(key::kDown);
+    h.Enter().Extended(key::kDown).Extended(key::kDown).Enter();
+    for (int i = 0; i < c.downs; ++i) h.Extended(key::kDown);
+    h.Enter();
+    EXPECT_FALSE(testing::RunsToReturn([&] { RunTarnveld(a); })) << c.name;
+    EXPECT_EQ(ScratchDirectory::Read(kSettingsFile), c.after) << c.name;
+    EXPECT_EQ(dir.Listing(), "tarnveld.ini\n") << c.name;
+    EXPECT_EQ(a.code, c.code) << c.name;
+    EXPECT_EQ(h.screen().At(10, 24).attr, kHighlightAttr) << c.name << ": the bar on Code Tables";
+    EXPECT_EQ(h.screen().At(8, 24).attr, ColourByte(a.pair)) << c.name;
+    EXPECT_TRUE(h.speaker().tones.empty()) << c.name;
+  }
+}
+
+TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndShowsOnceSetupIsLeft) {
+  ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
+  IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Enter();
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(Rows(13, 16),
+            "║            ║  Motor Calculations                           ║                 ║\n"
+            "║            ║  Pipe and Wire Selector and Costcomp          ║                 ║\n"
+            "║            ║  Reference Tables                             ║                 ║\n"
+            "║            ║  Setup - Color and Database Prices            ║                 ║\n")
+      << "the cells under the closed menu came back";
+  EXPECT_EQ(Text(2, 71, 8), "        ") << "the main menu behind setup is not repainted yet";
+
+  ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
+  HeadlessConsole h;
+  App a(h.console());
+  for (int i = 1; i < 8; ++i) h.Extended(key::kDown);
+  h.Enter().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Enter();
+  h.Extended(key::kDown).Enter();  // Quit to Main Menu
+  EXPECT_FALSE(testing::RunsToReturn([&] { RunTarnveld(a); }));
+  EXPECT_EQ(h.screen().RowText(2, 71, 8), "NEC 2023");
+  EXPECT_EQ(h.screen().At(2, 71).attr, ColourByte(15, 1));
+}
+
+TEST_F(SetupScreen, EscLeavesTheTablesAsTheyWere) {
+  ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
+  IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Esc();
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(ScratchDirectory::Read(kSettingsFile), "14,1\r\n");
+  EXPECT_EQ(app.code, CodeSet::kBuiltIn);
+  EXPECT_EQ(AttrAt(10, 24), kHighlightAttr) << "the bar on Code Tables";
+  EXPECT_TRUE(tones().empty()) << "ESC is no refused key here";
+  EXPECT_EQ(Rows(4, 12), kMainMenuWithSetupBox);
+}
+
+TEST_F(SetupScreen, AFailedCodeSaveIsToldAndTheChoiceStaysForTheRun) {
+  std::filesystem::create_directory(kSettingsFile);
+  IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Enter();
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(Line(24), "║Tables could not be saved to tarnveld.ini: Is a directory.  Press any key...  ║");
+  EXPECT_EQ(app.code, CodeSet::k2023);
+  EXPECT_TRUE(std::filesystem::is_directory(kSettingsFile));
 }
 
 TEST_F(SetupScreen, TheOpeningEffectWaitsOnlyWhenNoKeyIsTyped) {

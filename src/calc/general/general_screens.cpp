@@ -28,13 +28,12 @@ constexpr int kPowerRow = 12, kVoltageRow = 13, kCurrentRow = 14, kResistanceRow
 constexpr int kOhmsFieldWidth = 5;
 constexpr std::string_view kOhmsMask = "######.##";
 
-void BlankRow(App& app, int row) { PrintAt(app, {row, 2}, std::string(78, ' ')); }
 
 // The outer frame stays; the title band, the body and the status band are
 // painted anew for each screen.
 void PaintScreen(App& app, std::string_view title) {
   app.UsePair();
-  BlankRow(app, 2);
+  ClearBands(app, {.title = true});
   CenterText(app, 2, app.TitleColours(), title);
   app.UsePair();
   ClearBands(app, kBodyBand);

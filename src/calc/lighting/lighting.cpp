@@ -58,10 +58,16 @@ ReflectanceLookup LookupEffectiveReflectance(float base, float wall, float ratio
   const RangeIndex group = IndexOf(base, kLowestBase, kGroupTops);
   const RangeIndex position = IndexOf(wall, kLowestWall, kPositionTops);
   const bool in_range = group.in_range && position.in_range;
+  // A ratio beyond the last row takes that row, the nearest one tabulated:
+  // no cavity reflects nothing at all.
+  const ReflectanceRow* chosen = &EffectiveReflectanceTable.back();
   for (const ReflectanceRow& row : EffectiveReflectanceTable) {
-    if (row.ratio >= ratio) return {float(row.percent[group.index][position.index]), in_range};
+    if (row.ratio >= ratio) {
+      chosen = &row;
+      break;
+    }
   }
-  return {0, in_range};
+  return {float(chosen->percent[group.index][position.index]), in_range};
 }
 
 std::optional<float> LookupCu(const CuTable& table, float rcr, float ce, float rw) {

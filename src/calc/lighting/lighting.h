@@ -47,7 +47,7 @@ struct ReflectanceLookup {
 
 // The effective reflectance of a cavity over a base reflectance (the ceiling
 // or floor) with the given wall reflectance, the ratio raised to the next
-// tabulated one; 0 for a ratio beyond the last row.
+// tabulated one; a ratio beyond the last row (10) takes the last row.
 ReflectanceLookup LookupEffectiveReflectance(float base, float wall, float ratio);
 
 // The coefficient of utilisation as a fraction; nothing for a room cavity

@@ -2,6 +2,7 @@
 // ratios and effective reflectances in the ratio box, then a fixture from the
 // fixture box and the number of luminaires, as often as the user wants
 // another fixture for the same room.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,12 @@ constexpr int kInputCol = 5;
 constexpr int kLabelCol = 27;
 constexpr int kCeilingReflectRow = 10, kFloorReflectRow = 15;
 constexpr int kReflectBlankCols = 15;
+constexpr std::string_view kRatioMask = "##.#";
+constexpr std::string_view kRatioTooLarge = ">99.9";
 constexpr int kResultRow = 21;
 constexpr Rect kResultLine{kResultRow, 3, kResultRow, 76};
+// The count may reach the frame, as far as the body band goes.
+constexpr Rect kCountLine{kResultRow, 3, kResultRow, 79};
 constexpr int kErrorCol = 14;
 // Long enough for "Calculating..." to be seen before the value replaces it.
 constexpr int kCalculatingMs = 120;
@@ -54,6 +59,14 @@ Room AskRoom(App& app) {
 }
 
 std::string Masked(std::string_view mask, float value) { return FormatMask(mask, {double(value)}); }
+
+// A ratio through its field; one too large for it ("%998000.0" would run
+// through the box's frame, and any part of it would read as another number)
+// is shown as more than the field's largest.
+std::string RatioText(float ratio) {
+  const std::string shown = Masked(kRatioMask, ratio);
+  return shown.starts_with('%') ? std::string(kRatioTooLarge) : shown;
+}
 
 // A cavity without depth reflects like its base; any other is looked up,
 // with "Calculating..." blinking meanwhile and the bell for a reflectance
@@ -86,16 +99,28 @@ RoomResults ShowRatios(App& app, const Room& room) {
   // Length and width were asked until above 0, so the ratios exist.
   const CavityRatios ratios = *lighting::ComputeCavityRatios(room);
 
-  PrintAt(app, {9, kLabelCol}, "Clg. Cvty. Ratio =" + Masked("##.#", ratios.ceiling));
+  PrintAt(app, {9, kLabelCol}, "Clg. Cvty. Ratio =" + RatioText(ratios.ceiling));
   const float ce = EffectiveReflectance(app, kCeilingReflectRow, room.ceiling_refl, room.wall_refl, ratios.ceiling);
   ShowReflectance(app, kCeilingReflectRow, "Clg. Eff. Reflect = .", ce);
 
-  PrintAt(app, {12, kLabelCol}, "Rm. Cvty Ratio =  " + Masked("##.#", ratios.room));
+  PrintAt(app, {12, kLabelCol}, "Rm. Cvty Ratio =  " + RatioText(ratios.room));
 
-  PrintAt(app, {14, kLabelCol}, "Fl. Cvty. Ratio  =" + Masked("##.#", ratios.floor));
+  PrintAt(app, {14, kLabelCol}, "Fl. Cvty. Ratio  =" + RatioText(ratios.floor));
   const float fe = EffectiveReflectance(app, kFloorReflectRow, room.floor_refl, room.wall_refl, ratios.floor);
   ShowReflectance(app, kFloorReflectRow, "Fl. Eff. Reflect =  .", fe);
   return {ratios, ce};
+}
+
+// The whole count, however large: never cut to a 16-bit number. A count of
+// ten million or more takes the E form, which beside the longest fixture
+// names would run past the frame: the line then gives up as many of its
+// leading blanks as it needs, so every digit stays in view.
+std::string CountLine(std::string_view name, long whole) {
+  const std::string line =
+      "         The Required Number Of " + std::string(name) + " Is ..." + NumberText(static_cast<float>(whole));
+  const std::size_t room = static_cast<std::size_t>(kCountLine.Cols());
+  const std::size_t over = line.size() > room ? line.size() - room : 0;
+  return line.substr(std::min(over, line.find_first_not_of(' ')));
 }
 
 void ShowCount(App& app, const Room& room, const lighting::FixtureData& fixture) {
@@ -112,11 +137,8 @@ void ShowCount(App& app, const Room& room, const lighting::FixtureData& fixture)
       PrintAt(app, {kResultRow, kErrorCol}, "ERROR:Calculation Results In Less Than 1 Fixture");
       break;
     case lighting::Outcome::kCount:
-      ClearBlock(app, kResultLine);
-      // The whole count, however large: never cut to a 16-bit number.
-      PrintAt(app, {kResultRow, 3},
-              "         The Required Number Of " + std::string(fixture.name) + " Is ..." +
-                  NumberText(static_cast<float>(count.whole)));
+      ClearBlock(app, kCountLine);
+      PrintAt(app, {kResultRow, kCountLine.left}, CountLine(fixture.name, count.whole));
       break;
   }
 }

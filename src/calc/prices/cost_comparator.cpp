@@ -30,6 +30,8 @@ constexpr std::array<TypeChoice, 3> kTypes = {{{'E', cost::kConduitTypeWords[0]}
                                                {'G', cost::kConduitTypeWords[1]},
                                                {'P', cost::kConduitTypeWords[2]}}};
 
+constexpr int kBetweenBellsMs = 250;
+
 struct MissingLine {
   std::string_view file;
   int row;
@@ -86,10 +88,15 @@ bool CheckPriceFiles(App& app, const cost::PriceIndex& prices) {
   const auto& missing = prices.Unreadable();
   if (missing.empty()) return true;
   app.UsePair();
+  bool rung = false;
   for (const MissingLine& line : kLines) {
     for (const cost::PriceFileLayout* layout : missing) {
       if (layout->file_name != line.file) continue;
+      // Bells rung together reach the terminal as one: each file named has
+      // its own, after the one before it was heard.
+      if (rung) app.con.Pause(kBetweenBellsMs);
       app.con.speaker().Bell();
+      rung = true;
       PrintAt(app, {line.row, 15}, "Can't Find File: " + std::string(line.file));
     }
   }

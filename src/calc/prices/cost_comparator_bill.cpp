@@ -78,7 +78,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
     if ((wire_extended = section.Extend(conductor_feet, wire->price))) {
       const std::string text = std::string(pass.size) + " " + selection.material + " " +
                                std::string(pass.insulation) + " Wire";
-      out.lines.push_back(FormatMask(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
+      out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
                                                  double(wire->price), double(*wire_extended)}));
     }
   }
@@ -88,7 +88,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, conduit_type) : std::nullopt) {
     if ((conduit_extended = section.Extend(length, conduit->price))) {
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
-      out.lines.push_back(FormatMask(kConduitMask, {double(length), "Ft.", text, double(conduit->price),
+      out.lines.push_back(FormatMaskInPlace(kConduitMask, {double(length), "Ft.", text, double(conduit->price),
                                                     double(*conduit_extended)}));
     }
   }
@@ -109,7 +109,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
                                            : std::nullopt) {
       if ((extended = section.Extend(fitting.quantity, record->price))) {
         const std::string text = std::string(trade_size) + "\" " + std::string(record->description.Trimmed());
-        out.lines.push_back(FormatMask(
+        out.lines.push_back(FormatMaskInPlace(
             kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
       }
     }
@@ -118,7 +118,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
 
   out.lines.push_back(std::string(kRuleWidth, kRuleChar));
   out.total = section.total();
-  out.lines.push_back(FormatMask(kTotalMask, {"Total Material Cost", double(out.total)}));
+  out.lines.push_back(FormatMaskInPlace(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
 }
 

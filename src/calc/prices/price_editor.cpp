@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -142,9 +143,10 @@ class RecordWalk {
     price_col_ = app_.screen().Col();
     PrintAt(app_, {kRecordRow, price_col_}, std::string(5, ' '));
     if (record_) {
-      // A price that is not a finite number of 0 or more shows as blanks.
+      // A price that is not a finite number shows as blanks; a negative one,
+      // which the comparator leaves out, is shown so that it can be mended.
       const float price = cost::RecordPrice(*record_, file_.layout());
-      if (cost::IsUsablePrice(price)) PrintAt(app_, {kRecordRow, price_col_}, NumberText(price));
+      if (std::isfinite(price)) PrintAt(app_, {kRecordRow, price_col_}, NumberText(price));
     }
     typed_.clear();
     PlaceCursor();
