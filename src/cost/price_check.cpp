@@ -77,12 +77,13 @@ std::optional<std::string_view> NearMissSize(std::string_view size, const PriceF
 
 }  // namespace
 
-std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout) {
+std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout,
+                                             std::span<const std::string_view> wire_sizes) {
   std::vector<LabelledQuery> queries;
   if (&layout == &kWireFile) {
     for (std::string_view material : kMaterialWords) {
       for (std::string_view insulation : kInsulationWords) {
-        for (std::string_view size : kHandedOverSizes) {
+        for (std::string_view size : wire_sizes) {
           if (!SizeHandedOverFor(material, size)) continue;
           queries.push_back({Join({size, material, insulation}), WireQuery(size, material, insulation)});
         }
@@ -112,7 +113,7 @@ std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes fil
   std::map<std::size_t, std::vector<std::string>> by_record;
 
   std::set<std::size_t> matched;
-  for (const auto& [label, query] : ComparatorQueries(layout)) {
+  for (const auto& [label, query] : ComparatorQueries(layout, kHandedOverSizes)) {
     std::optional<std::size_t> first;
     for (std::size_t k = 1; k <= count; ++k) {
       if (!Matches(RecordBytes(file, layout, k), layout, query)) continue;

@@ -2,6 +2,7 @@
 // find in the price files, and what in them it will never use.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 namespace tv::cost {
 
 // Every look-up the comparator can make in a file of this layout, each with
-// the words it is reported by ("12 Copper THW").
+// the words it is reported by ("12 Copper THW"), the wires in the sizes
+// given.
 struct LabelledQuery {
   std::string label;
   PriceQuery query;
 };
-std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout);
+std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout,
+                                             std::span<const std::string_view> wire_sizes);
 
 // Lines naming the file and, where it applies, the record number: look-ups
 // with no record, records shadowed by an earlier match, prices that are not

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "codes/conductor_sizes.h"
 #include "cost/price_check.h"
 #include "platform/files.h"
 
@@ -66,7 +67,9 @@ PriceIndex PriceIndex::Read(PriceFileSource& source) {
     // The look-ups of each size, so a record is tested only against those
     // its Size field can answer.
     std::map<std::string, std::vector<std::size_t>, std::less<>> by_size;
-    for (auto& [label, query] : ComparatorQueries(*layout)) {
+    // Every size the selector's table has, not only those the built-in
+    // tables hand over: a selection of the 2023 tables can bring larger ones.
+    for (auto& [label, query] : ComparatorQueries(*layout, codes::kConductorSizes)) {
       const auto [at, added] = file.by_key.emplace(KeyOf(query), file.answers.size());
       if (!added) continue;
       by_size[std::string(WithoutPadding(query.size))].push_back(at->second);

@@ -21,8 +21,9 @@ inline constexpr const auto& kTradeSizes = codes::kTradeSizes;
 // Aluminum is never sized below "12". The three largest sizes of the
 // selector's table ("1500 mcm" up) never fit a 4-inch conduit of the
 // built-in tables, even two of them, so a selection of them is out of range
-// and never priced. (Two 1500 mcm THW do fit 4-inch EMT of the 2023 tables;
-// such a rare selection finds its wire only where a file holds the size.)
+// and never priced, and `tarnveld-prices check` does not ask for them. (Two
+// 1500 mcm THW do fit 4-inch EMT of the 2023 tables: the comparator looks
+// such a wire up all the same, and finds it where a file holds the size.)
 inline constexpr std::span<const std::string_view> kHandedOverSizes{codes::kConductorSizes.data(), 25};
 
 inline bool SizeHandedOverFor(std::string_view material, std::string_view size) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/conductor_sizes.h"
 #include "cost/price_check.h"
 #include "support/price_fixtures.h"
 
@@ -58,7 +59,7 @@ TEST_F(PriceIndexTest, AnswersEveryLookUpAsTheSearchOfTheFileDoes) {
   auto wire = Records({WireBytes(" 12", "Copper", "THW", 1), WireBytes("12", "copper", "THW", 2),
                        WireBytes("12", "Copper", "THWN", 3), WireBytes("12", "Copper", "THW", 4),
                        WireBytes("250 mcm", "Aluminum", "THHN", -1), WireBytes("250 mcm", "Aluminum", "THHN", 5),
-                       WireBytes("14", "Aluminum", "THW", 6)});
+                       WireBytes("14", "Aluminum", "THW", 6), WireBytes("1500 mcm", "Copper", "THW", 7)});
   wire.resize(wire.size() + 20, ' ');
   WriteFile("wire.dat", wire);
   WriteFile("Conduit.Dat", Records({ConduitBytes("3/4", "P.V.C.", 0.55f), ConduitBytes("3/4", "P.V.C.", 0.6f),
@@ -69,7 +70,7 @@ TEST_F(PriceIndexTest, AnswersEveryLookUpAsTheSearchOfTheFileDoes) {
   const PriceIndex index = PriceIndex::Read();
   EXPECT_TRUE(index.Unreadable().empty());
   for (const PriceFileLayout* layout : kPriceFiles) {
-    for (const auto& [label, query] : ComparatorQueries(*layout)) {
+    for (const auto& [label, query] : ComparatorQueries(*layout, codes::kConductorSizes)) {
       SCOPED_TRACE(label);
       const auto& needs = query.needs;
       if (layout == &kWireFile) {
@@ -89,6 +90,8 @@ TEST_F(PriceIndexTest, AnswersEveryLookUpAsTheSearchOfTheFileDoes) {
   // match kept whatever its price.
   EXPECT_EQ(index.FindWire("12", "Copper", "THW")->price, 3.0f);
   EXPECT_EQ(index.FindWire("250 mcm", "Aluminum", "THHN")->price, -1.0f);
+  // Two of them fit 4" EMT of the 2023 tables, so a selection can bring it.
+  EXPECT_EQ(index.FindWire("1500 mcm", "Copper", "THW")->price, 7.0f);
   EXPECT_EQ(index.FindConduit("3/4", "P.V.C.")->price, 0.55f);
   EXPECT_EQ(index.FindFitting("1", "E.M.T.", "Coupling")->price, 1.1f);
   // Galvanized is threaded: the comparator never looks for its connectors.
