@@ -40,12 +40,6 @@ std::string Joined(const std::vector<std::string>& items, std::string_view betwe
   return out;
 }
 
-std::string ResultLine(const JobCircuit& circuit, const pipe_wire::InsulationSizing& s, std::string_view type) {
-  return std::string(pipe_wire::CountWord(circuit.request.circuit)) + " " + s.size + " " +
-         std::string(pipe_wire::MaterialWord(circuit.request.aluminum)) + " " + std::string(type) +
-         " Conductors in " + s.conduit + " \" Conduit";
-}
-
 // The four columns of one insulation type.
 void AppendTypeColumns(std::string& row, const pipe_wire::InsulationSizing& s,
                        const std::optional<cost_comparator::PricedPass>& bill, bool cost_known, FigureSum& sum) {
@@ -208,6 +202,10 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     pair("Nonlinear load (125 %)", kSize, [](const auto& t) { return Shown(t.working.load_factor); });
   }
   pair("Design current (A)", kSize, [](const auto& t) { return Shown(t.working.design_amps); });
+  if (code == CodeSet::k2023) {
+    // The terminals' 75 degree column must carry the load uncorrected.
+    pair("75 C terminals (A)", kSize, [&](const auto& t) { return unless_zero(t.working.terminal_amps); });
+  }
   pair("K", kSize, [](const auto& t) { return Shown(t.working.k); });
   pair("Circular mils needed", kSize, [](const auto& t) { return Shown(t.working.circular_mils); });
   pair("Size", kSize, [](const auto& t) { return t.out_of_range ? std::string(kOutOfRange) : t.size; });
@@ -222,8 +220,8 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     out += "  Required conductor size is out of program range: nothing is priced.\n";
     return out;
   }
-  if (!s.thw.out_of_range) out += "  " + ResultLine(circuit, s.thw, "THW") + "\n";
-  if (!s.thhn.out_of_range) out += "  " + ResultLine(circuit, s.thhn, "THHN") + "\n";
+  if (!s.thw.out_of_range) out += "  " + pipe_wire::ResultLine(circuit.request, s.thw, "THW", code) + "\n";
+  if (!s.thhn.out_of_range) out += "  " + pipe_wire::ResultLine(circuit.request, s.thhn, "THHN", code) + "\n";
 
   out += "\n   Qty.                 Material                 Price/Unit           Price\n";
   out += "   " + std::string(74, '-') + "\n";

@@ -94,6 +94,29 @@ TEST_F(JobToolE2e, WithoutPriceFilesEachIsNamedAndTheSizesAreStillGiven) {
       << out_;
 }
 
+// 148 A copper at 480 V over 10 ft, single phase, 28 C: THHN 1 under the
+// built-in tables, 1/0 in 1 1/4" EMT under the 2023 ones, as the selector's
+// screen gives them.
+TEST_F(JobToolE2e, TheCodeTablesAreThoseNamedOnTheCommandLine) {
+  std::ofstream(dir_ / "job.csv") << "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\n"
+                                     "F1,3,C,148,480,10,1,28\n";
+  struct Case {
+    const char* option;
+    const char* sizes;  // THW size and conduit, then THHN's
+  };
+  const Case cases[] = {{"", "F1,1/0,1 1/2,"}, {" --code built-in", "F1,1/0,1 1/2,"}, {" --code 2023", "F1,1/0,1 1/4,"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Job(std::string("size job.csv") + c.option), 0) << c.option << err_;
+    EXPECT_NE(out_.find(std::string("\n") + c.sizes), std::string::npos) << c.option << "\n" << out_;
+  }
+  EXPECT_EQ(Job("size job.csv --code 2023"), 0);
+  EXPECT_NE(out_.find(",1/0,1 1/4,"), out_.rfind(",1/0,1 1/4,")) << "both types 1/0 in 1 1/4\n" << out_;
+  EXPECT_EQ(Job("size job.csv"), 0);
+  EXPECT_NE(out_.find(",1,1 1/4,"), std::string::npos) << "THHN 1 in 1 1/4\n" << out_;
+  EXPECT_EQ(Job("size job.csv --code 1999"), 2);
+  EXPECT_EQ(out_, "");
+}
+
 TEST_F(JobToolE2e, CommandLineStatusesVersionAndAFullOutput) {
   EXPECT_EQ(Job(""), 2);
   EXPECT_EQ(out_, "");

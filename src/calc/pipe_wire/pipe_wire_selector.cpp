@@ -93,19 +93,6 @@ WireRequest AskRequest(App& app) {
 }
 
 // The 2023 tables size the conduit as EMT, and the line says so.
-std::string ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type, CodeSet code) {
-  std::string line(CountWord(r.circuit));
-  line += ' ';
-  line += s.size;
-  line += ' ';
-  line += MaterialWord(r.aluminum);
-  line += ' ';
-  line += type;
-  line += " Conductors in ";
-  line += s.conduit;
-  line += code == CodeSet::k2023 ? " \" EMT" : " \" Conduit";
-  return line;
-}
 
 // Painted from the final flags: a late conduit failure of THHN marks THW out
 // of range too, and its line must then not stand beside the message.
@@ -148,6 +135,20 @@ NextStep Calculate(App& app, const HandOver& hand_over) {
 }
 
 }  // namespace
+
+std::string pipe_wire::ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type, CodeSet code) {
+  std::string line(CountWord(r.circuit));
+  line += ' ';
+  line += s.size;
+  line += ' ';
+  line += MaterialWord(r.aluminum);
+  line += ' ';
+  line += type;
+  line += " Conductors in ";
+  line += s.conduit;
+  line += code == CodeSet::k2023 ? " \" EMT" : " \" Conduit";
+  return line;
+}
 
 WireSelection pipe_wire::SelectionOf(const WireRequest& r, const WireSizing& s) {
   WireSelection w;

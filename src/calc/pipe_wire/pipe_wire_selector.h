@@ -77,6 +77,11 @@ struct WireSizing {
 // (a voltage-drop or conduit failure of either type marks both).
 WireSizing SizeWires(const WireRequest& request, CodeSet code);
 
+// The result line of one type: "Three 3 Copper THW Conductors in 1 1/4 \" Conduit",
+// the raceway named ("\" EMT") under the 2023 tables.
+std::string ResultLine(const WireRequest& request, const InsulationSizing& sizing, std::string_view type,
+                       CodeSet code);
+
 // What a result hands over to the cost comparator: the types it shows, with
 // their sizes and trade sizes.
 WireSelection SelectionOf(const WireRequest& request, const WireSizing& sizing);
