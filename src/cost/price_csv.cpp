@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "format/quoted_text.h"
 #include "platform/cp437.h"
 
 namespace tv::cost {
@@ -24,34 +25,6 @@ std::optional<std::uint8_t> Cp437Code(char32_t cp) {
 
 }  // namespace
 
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  std::size_t extra;
-  char32_t cp;
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1, cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2, cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3, cp = b0 & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (i + extra >= s.size()) return std::nullopt;
-  for (std::size_t k = 1; k <= extra; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  i += extra + 1;
-  return cp;
-}
 
 std::string CodePointName(char32_t cp) {
   char buf[16];
@@ -59,30 +32,6 @@ std::string CodePointName(char32_t cp) {
   return buf;
 }
 
-// A field as a message quotes it: at most 40 characters, then "...", and
-// control codes and bytes that are not UTF-8 escaped, so that no message
-// runs on without end or sends the terminal a control sequence.
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kShownCharacters = 40;
-  std::string out = "\"";
-  std::size_t i = 0;
-  for (std::size_t shown = 0; i < text.size() && shown < kShownCharacters; ++shown) {
-    const std::size_t start = i;
-    const auto cp = NextCodePoint(text, i);
-    if (cp && *cp >= 32 && *cp != 127 && !(*cp >= 0x80 && *cp < 0xA0)) {
-      out.append(text.substr(start, i - start));
-      continue;
-    }
-    if (!cp) i = start + 1;
-    const unsigned code = cp ? static_cast<unsigned>(*cp) : static_cast<unsigned char>(text[start]);
-    char buf[12];
-    std::snprintf(buf, sizeof buf, code > 0xFF ? "\\u%04X" : "\\x%02X", code);
-    out += buf;
-  }
-  if (i < text.size()) out += "...";
-  out += '"';
-  return out;
-}
 
 void AppendCsvField(std::string& out, std::string_view text) {
   const bool needs_quotes =
@@ -237,7 +186,7 @@ std::optional<std::string> FieldBytes(std::string_view utf8, const TextFieldLayo
     out += static_cast<char>(*code);
   }
   if (out.size() > field.width) {
-    reason = std::string(field.name) + " " + Quoted(utf8) + " has " + std::to_string(out.size()) +
+    reason = std::string(field.name) + " " + QuotedText(utf8) + " has " + std::to_string(out.size()) +
              " characters, more than its " + std::to_string(field.width);
     return std::nullopt;
   }
@@ -248,15 +197,15 @@ std::optional<float> ParsePrice(std::string_view text, std::string& reason) {
   float value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size()) {
-    reason = "Price " + Quoted(text) + " is not a number";
+    reason = "Price " + QuotedText(text) + " is not a number";
     return std::nullopt;
   }
   if (ec == std::errc::result_out_of_range) {
-    reason = "Price " + Quoted(text) + " is out of the range of a 32-bit price";
+    reason = "Price " + QuotedText(text) + " is out of the range of a 32-bit price";
     return std::nullopt;
   }
   if (!IsUsablePrice(value)) {
-    reason = "Price " + Quoted(text) + " is not a finite number of 0 or more";
+    reason = "Price " + QuotedText(text) + " is not a finite number of 0 or more";
     return std::nullopt;
   }
   return value;

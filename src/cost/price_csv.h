@@ -61,10 +61,6 @@ class CsvImporter {
   bool stopped_ = false;  // a fault that makes the rest unreadable
 };
 
-// The next code point of UTF-8 text, or nullopt when the bytes at `i` are not
-// well-formed UTF-8 (overlong forms and surrogates included).
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i);
-
 // Quotes only a field that would not read back otherwise; a leading blank is
 // quoted too, as spreadsheet programs drop it from a bare field.
 void AppendCsvField(std::string& out, std::string_view text);

@@ -9,6 +9,8 @@
 #include "cost/price_csv.h"
 #include "cost/price_lookups.h"
 #include "format/number_parse.h"
+#include "format/quoted_text.h"
+#include "platform/cp437.h"
 
 namespace tv::job {
 
@@ -53,8 +55,6 @@ constexpr std::array<ColumnRule, kColumnCount> kColumns = {{
     {"Couplings", false, 2},
 }};
 
-constexpr std::size_t kShownCharacters = 40;
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -85,7 +85,7 @@ std::optional<ColumnPlaces> ReadHeader(const cost::CsvRow& header, std::vector<J
       if (SameWord(name, kColumns[c].name)) found = c;
     }
     if (found < 0) {
-      problems.push_back({header.line, "unknown column " + QuotedField(name)});
+      problems.push_back({header.line, "unknown column " + QuotedText(name)});
       good = false;
     } else if (places[found] >= 0) {
       problems.push_back({header.line, "column " + std::string(kColumns[found].name) + " is named twice"});
@@ -133,11 +133,11 @@ class RowReader {
       for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++digits;
     }
     if (i != text.size() || (digits == 0 && !text.empty())) {
-      Refuse(c, QuotedField(text) + " is not a number");
+      Refuse(c, QuotedText(text) + " is not a number");
       return std::nullopt;
     }
     if (text.size() > static_cast<std::size_t>(kColumns[c].width)) {
-      Refuse(c, QuotedField(text) + " is longer than the " + std::to_string(kColumns[c].width) +
+      Refuse(c, QuotedText(text) + " is longer than the " + std::to_string(kColumns[c].width) +
                     " characters its field takes");
       return std::nullopt;
     }
@@ -155,7 +155,7 @@ class RowReader {
     const auto value = Number(c);
     if (!value) return 0;
     if (!accept(*value)) {
-      Refuse(c, QuotedField(Text(c)) + " must be " + std::string(must));
+      Refuse(c, QuotedText(Text(c)) + " must be " + std::string(must));
       return 0;
     }
     return *value;
@@ -172,7 +172,7 @@ class RowReader {
       }
       ++index;
     }
-    Refuse(c, (text.empty() ? std::string("is empty") : QuotedField(text)) + " must be " + std::string(must));
+    Refuse(c, (text.empty() ? std::string("is empty") : QuotedText(text)) + " must be " + std::string(must));
     return std::nullopt;
   }
 
@@ -184,18 +184,18 @@ class RowReader {
     }
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++characters) {
-      const auto cp = cost::NextCodePoint(text, i);
+      const auto cp = NextCodePoint(text, i);
       if (!cp) {
-        Refuse(kCircuit, QuotedField(text) + " is not valid UTF-8");
+        Refuse(kCircuit, QuotedText(text) + " is not valid UTF-8");
         return {};
       }
       if (*cp < 32 || *cp == 127) {
-        Refuse(kCircuit, QuotedField(text) + " holds a control character");
+        Refuse(kCircuit, QuotedText(text) + " holds a control character");
         return {};
       }
     }
     if (characters > kCircuitNameLength) {
-      Refuse(kCircuit, QuotedField(text) + " has " + std::to_string(characters) + " characters, more than its " +
+      Refuse(kCircuit, QuotedText(text) + " has " + std::to_string(characters) + " characters, more than its " +
                            std::to_string(kCircuitNameLength));
       return {};
     }
@@ -211,11 +211,11 @@ class RowReader {
     int celsius = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), celsius);
     if (ec != std::errc() || end != text.data() + text.size()) {
-      Refuse(kAmbient, QuotedField(text) + " is not a whole number of degrees Celsius");
+      Refuse(kAmbient, QuotedText(text) + " is not a whole number of degrees Celsius");
       return 0;
     }
     row = pipe_wire::AmbientRowOf(celsius, code);
-    if (row == 0) Refuse(kAmbient, QuotedField(text) + " is in no band of the ambient temperature list");
+    if (row == 0) Refuse(kAmbient, QuotedText(text) + " is in no band of the ambient temperature list");
     return celsius;
   }
 
@@ -287,28 +287,6 @@ JobProblem FromCsvProblem(const std::string& problem) {
 
 }  // namespace
 
-std::string QuotedField(std::string_view text) {
-  std::string out = "\"";
-  std::size_t shown = 0;
-  for (std::size_t i = 0; i < text.size(); ++shown) {
-    if (shown == kShownCharacters) {
-      out += "\"...";
-      return out;
-    }
-    const std::size_t start = i;
-    const auto cp = cost::NextCodePoint(text, i);
-    if (!cp || *cp < 32 || *cp == 127) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[start])));
-      out += hex;
-      i = start + 1;
-      continue;
-    }
-    out += text.substr(start, i - start);
-  }
-  out += '"';
-  return out;
-}
 
 JobCircuits ReadJobCircuits(std::string_view csv, CodeSet code) {
   JobCircuits out;

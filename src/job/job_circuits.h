@@ -40,8 +40,4 @@ struct JobCircuits {
 // tables of `code`.
 JobCircuits ReadJobCircuits(std::string_view csv, CodeSet code);
 
-// A field's text for a message: at most 40 characters in double quotes, cut
-// with "..." after them, a control byte or a byte that is not UTF-8 as \xNN.
-std::string QuotedField(std::string_view text);
-
 }  // namespace tv::job

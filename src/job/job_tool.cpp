@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "codes/code_set.h"
+#include "format/quoted_text.h"
 #include "job/job_circuits.h"
 #include "job/job_output.h"
 #include "job/job_pricing.h"
@@ -59,15 +60,15 @@ std::optional<SizeCommand> ParseSize(const std::vector<std::string>& args, std::
       }
       const auto code = ParseCodeSet(name);
       if (!code) {
-        UsageError(err, "unknown code tables " + QuotedField(name) + " (2023 or built-in)");
+        UsageError(err, "unknown code tables " + QuotedText(name) + " (2023 or built-in)");
         return std::nullopt;
       }
       command.code = *code;
     } else if (arg.starts_with("-") && arg != "-") {
-      UsageError(err, "unknown option " + QuotedField(arg));
+      UsageError(err, "unknown option " + QuotedText(arg));
       return std::nullopt;
     } else if (have_file) {
-      UsageError(err, "one job file only, but also given " + QuotedField(arg));
+      UsageError(err, "one job file only, but also given " + QuotedText(arg));
       return std::nullopt;
     } else {
       command.job_file = arg;
@@ -136,7 +137,7 @@ int RunJobTool(const std::vector<std::string>& args, std::ostream& out, std::ost
   } else if (args[0] == "size") {
     if (const auto command = ParseSize(args, err)) status = Size(*command, out, err, options);
   } else {
-    status = UsageError(err, "unknown command " + QuotedField(args[0]));
+    status = UsageError(err, "unknown command " + QuotedText(args[0]));
   }
   // Output to a full disk fails on the flush: the run has not done its job.
   if (!out.flush()) {

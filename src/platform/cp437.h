@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tv {
 
@@ -17,6 +18,11 @@ char32_t Cp437ToUnicode(std::uint8_t code);
 // glyphs of the control codes (☺, ♥, ⌂) have none, as the codes stand for
 // control characters there. Nullopt for a character code page 437 lacks.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
+
+// The next code point of UTF-8 text, or nullopt when the bytes at `i` are not
+// well-formed UTF-8 (overlong forms and surrogates included); `i` moves past
+// the code point read.
+std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i);
 
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t cp);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "format/quoted_text.h"
+
 #ifndef TARNVELD_VERSION
 #error "the build defines TARNVELD_VERSION from the project's version"
 #endif
@@ -58,26 +60,6 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kCodeOption = "--code";
 constexpr std::string_view kAcceptedCodes = "2023 or built-in";
 
-// At most 40 characters of what the user typed, control bytes escaped, so
-// that an error line stays one readable line whatever was given.
-std::string Quoted(std::string_view given) {
-  constexpr std::size_t kShown = 40;
-  constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "'";
-  for (std::size_t i = 0; i < given.size() && i < kShown; ++i) {
-    const auto byte = static_cast<unsigned char>(given[i]);
-    if (byte < 0x20 || byte == 0x7f) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += given[i];
-    }
-  }
-  if (given.size() > kShown) out += "...";
-  return out + "'";
-}
-
 // Writes the answer; an output that cannot take it (a full disk, a closed
 // pipe) is told on `err` and fails the run.
 int Answer(std::ostream& out, std::ostream& err, std::string_view text) {
@@ -114,16 +96,16 @@ std::optional<int> AnswerCommandLine(std::span<const char* const> args, std::ost
       }
       const auto code = ParseCodeSet(*value);
       if (!code) {
-        err << "tarnveld: unknown code tables " << Quoted(*value) << ", expected " << kAcceptedCodes << '\n';
+        err << "tarnveld: unknown code tables " << QuotedText(*value, '\'') << ", expected " << kAcceptedCodes << '\n';
         return 2;
       }
       run.code = code;
       continue;
     }
     if (arg.starts_with("-")) {
-      err << "tarnveld: unknown option " << Quoted(arg) << '\n';
+      err << "tarnveld: unknown option " << QuotedText(arg, '\'') << '\n';
     } else {
-      err << "tarnveld: takes no arguments, but was given " << Quoted(arg) << '\n';
+      err << "tarnveld: takes no arguments, but was given " << QuotedText(arg, '\'') << '\n';
     }
     err << "Try 'tarnveld --help' for more information.\n";
     return 2;

@@ -55,7 +55,7 @@ TEST(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
        2,
        "",
        "tarnveld: unknown option '--01234567890123456789012345678901234567...'"},
-      {"control bytes are shown escaped", {"--\x1b[2J\x7f"}, 2, "", "tarnveld: unknown option '--\\x1b[2J\\x7f'"},
+      {"control bytes are shown escaped", {"--\x1b[2J\x7f"}, 2, "", "tarnveld: unknown option '--\\x1B[2J\\x7F'"},
   };
   for (const Case& c : cases) {
     const Answer a = Answered(c.args);
