@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace tv::cost {
 
 namespace {
@@ -22,17 +24,7 @@ std::string Joined(const std::string& dir, std::string_view name) {
 }
 
 std::optional<std::string> EntryFor(const std::string& dir, std::string_view name) {
-  const std::string wanted(name);
-  struct stat st {};
-  if (lstat(Joined(dir, wanted).c_str(), &st) == 0) return wanted;
-  DIR* folder = opendir(dir.empty() ? "." : dir.c_str());
-  if (folder == nullptr) return std::nullopt;
-  std::optional<std::string> found;
-  while (dirent* entry = readdir(folder)) {
-    if (strcasecmp(entry->d_name, wanted.c_str()) == 0 && (!found || *found > entry->d_name)) found = entry->d_name;
-  }
-  closedir(folder);
-  return found;
+  return ResolveFileNameIn(dir, std::string(name));
 }
 
 std::string NotRegular(mode_t mode) {

@@ -31,17 +31,6 @@ struct Destination {
   bool foreign_link = false;  // a link no save may follow stands on the way
 };
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The kernel's protected-symlink rule, kept in every folder and not only in
 // sticky ones: a link is followed when the user running the program or the
 // owner of the folder it stands in made it. Otherwise anyone who may write
@@ -94,13 +83,6 @@ int WriteAll(int fd, std::string_view content) {
 
 // Makes the rename itself survive a power cut; a folder that cannot be synced
 // (some file systems refuse) does not make the write a failure.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 // A regular file (any case) open for reading, or -1. It is opened without
 // waiting: opening a FIFO for reading waits for a writer, so a FIFO of that
 // name would hold the program up for good, and a device would never end.
@@ -156,11 +138,30 @@ int OpenRegularFile(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> ResolveFileName(const std::string& name) {
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+std::optional<std::string> ResolveFileNameIn(const std::string& folder, const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  const std::string in = folder.empty() || folder == "." ? "" : folder.back() == '/' ? folder : folder + "/";
   struct stat st;
-  if (lstat(name.c_str(), &st) == 0) return name;
-  DIR* dir = opendir(".");
+  if (lstat((in + name).c_str(), &st) == 0) return name;
+  DIR* dir = opendir(in.empty() ? "." : in.c_str());
   if (dir == nullptr) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* entry = readdir(dir)) {
@@ -169,6 +170,8 @@ std::optional<std::string> ResolveFileName(const std::string& name) {
   closedir(dir);
   return found;
 }
+
+std::optional<std::string> ResolveFileName(const std::string& name) { return ResolveFileNameIn(".", name); }
 
 bool CanOpenForReading(const std::string& name) {
   const int fd = OpenRegularFile(name);

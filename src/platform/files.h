@@ -16,6 +16,15 @@ namespace tv {
 // first match in byte order, so the choice never depends on the directory's
 // order. Nullopt when nothing matches, and for an empty name or one with a '/'.
 std::optional<std::string> ResolveFileName(const std::string& name);
+// The same in another folder ("" or "." for the current one).
+std::optional<std::string> ResolveFileNameIn(const std::string& folder, const std::string& name);
+
+// The folder a path names its entry in ("." for a bare name) and the entry.
+std::string FolderOf(const std::string& path);
+std::string BaseOf(const std::string& path);
+
+// Syncs a folder, so that an entry made or renamed in it lasts a power cut.
+void SyncFolder(const std::string& folder);
 
 // True when a regular file of that name (any case) can be opened for
 // reading. A directory, a FIFO or a device of that name is no file to read:
