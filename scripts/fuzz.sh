@@ -4,7 +4,10 @@
 # small price files.
 #   FUZZ_SECONDS  seconds per libFuzzer target (default 60)
 #   FUZZ_KEYS     key presses for the key fuzzer (default 1000000)
-#   FUZZ_SEED     its seed (default: the date and time)
+#   FUZZ_SEED     the seed of every run (default: the date and time); a run
+#                 with the same seed tries the same inputs: each libFuzzer
+#                 target starts afresh from its seeds in tests/fuzz/seeds
+#                 and is given -seed, derived from FUZZ_SEED
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${FUZZ_SECONDS:-60}"
@@ -17,23 +20,30 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=R
   -DTARNVELD_TESTS=OFF -DTARNVELD_LIBFUZZER=ON >/dev/null
 cmake --build "$root/build-fuzz" -j "$jobs"
 
+# libFuzzer's seed is an unsigned 32-bit number, and 0 asks it for a random one.
+fuzzer_seed=$(( seed % 4294967295 + 1 ))
+echo "== seed $seed (libFuzzer -seed=$fuzzer_seed)"
 status=0
 for target in "$root"/build-fuzz/*_fuzz; do
   name=$(basename "$target")
   corpus="$root/build-fuzz/corpus/$name"
+  rm -rf "$corpus"
   mkdir -p "$corpus"
   seeds="$root/tests/fuzz/seeds/${name%_fuzz}"
   echo "== $name for $seconds s"
-  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) \
+  if ! "$target" -seed="$fuzzer_seed" -max_total_time="$seconds" -print_final_stats=1 \
+       -artifact_prefix="$root/build-fuzz/$name-" "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) \
        2>"$root/build-fuzz/$name.log"; then
-    echo "$name found a crash: see build-fuzz/$name.log and the crash-* file it names" >&2
+    echo "$name found a crash: see build-fuzz/$name.log and the build-fuzz/$name-crash-* file it names" >&2
+    echo "  again: FUZZ_SEED=$seed make fuzz, or $target build-fuzz/$name-crash-*" >&2
     status=1
   fi
   grep -E '^stat::number_of_executed_units|^Done' "$root/build-fuzz/$name.log" || true
 done
 
 # The key fuzzer runs on the sanitizer build of the tests.
-cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_SANITIZE=ON -DTARNVELD_WERROR=ON >/dev/null
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=g++ \
+  -DTARNVELD_SANITIZE=ON -DTARNVELD_SANITIZE_TESTS=OFF >/dev/null
 cmake --build "$root/build-test" -j "$jobs" --target key_fuzz tarnveld-prices
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
