@@ -1,11 +1,13 @@
 # Thin wrapper over CMake: `make`, `make run`, `make test`, `make bench`.
 BUILD      ?= build
 TEST_BUILD ?= build-test
+CLANG_TEST_BUILD ?= build-test-clang
+PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX     ?= /usr/local
 
-.PHONY: all run test bench fuzz deps clean install package
+.PHONY: all run test bench fuzz deps clean install package package-tree
 
 all:
 	@scripts/check-deps.sh run
@@ -15,28 +17,44 @@ all:
 run: all
 	./$(BUILD)/tarnveld
 
-# The tests build in their own tree with the sanitizers on.
+# The tests build twice, warnings as errors, each tree with the address and
+# undefined-behaviour sanitizers on the program's code:
+# - with g++, the compiler of the release, the tests' own code without them;
+# - with clang, the tests' own code with them, and the libFuzzer targets,
+#   each run briefly by ctest.
+# Then the Debian package is built and checked.
+TEST_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_WERROR=ON
 test:
 	@scripts/check-deps.sh test
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_SANITIZE=ON -DTARNVELD_WERROR=ON >/dev/null
+	@cmake -S . -B $(TEST_BUILD) $(TEST_FLAGS) -DCMAKE_CXX_COMPILER=g++ \
+	  -DTARNVELD_SANITIZE=ON -DTARNVELD_SANITIZE_TESTS=OFF >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(CLANG_TEST_BUILD) $(TEST_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTARNVELD_LIBFUZZER=ON -DTARNVELD_SANITIZE_TESTS=ON >/dev/null
+	@cmake --build $(CLANG_TEST_BUILD) -j $(JOBS)
+	@cd $(CLANG_TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory package-tree
+	@scripts/check-package.sh $(PACKAGE_BUILD)
 
 # DESTDIR, when set, is honoured by cmake --install.
 install: all
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package of a release build installed under /usr.
-package:
+# A Debian package of a release build installed under /usr, copied here.
+package: package-tree
+	@cp $(PACKAGE_BUILD)/*.deb .
+
+package-tree:
 	@scripts/check-deps.sh package
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build build-package -j $(JOBS)
-	@cd build-package && cpack -G DEB >/dev/null && ls -1 *.deb
-	@cp build-package/*.deb .
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@rm -f $(PACKAGE_BUILD)/*.deb
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null && ls -1 *.deb
 
 # libFuzzer targets for a fixed time each, then a long key fuzzer run.
 fuzz:
-	@scripts/check-deps.sh test
+	@scripts/check-deps.sh fuzz
 	@scripts/fuzz.sh
 
 bench:
@@ -50,4 +68,4 @@ deps:
 	@scripts/check-deps.sh test
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-package build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_TEST_BUILD) build-bench $(PACKAGE_BUILD) build-fuzz *.deb

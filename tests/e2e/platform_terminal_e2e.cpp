@@ -204,16 +204,10 @@ TEST_P(CrashSignalE2e, RestoresTheTerminalThenGoesOnToThePreviousHandler) {
   const std::optional<int> status = tmux.WaitForExit();
   ExpectTerminalGivenBack(tmux);
   ExpectShellModes(tmux);
-  // The program is built with the flags of these tests: g++ names the
-  // address sanitizer with a macro, clang with a feature.
-#if defined(__SANITIZE_ADDRESS__)
+  // The build says whether the program has the address sanitizer: this
+  // test's own code may be compiled without it.
+#if defined(TARNVELD_PROGRAM_HAS_ASAN)
   const bool reported = GetParam().sanitizer_reports;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  const bool reported = GetParam().sanitizer_reports;
-#else
-  const bool reported = false;
-#endif
 #else
   const bool reported = false;
 #endif

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real binary's options, run without a terminal: exit statuses and first
 # lines, and nothing written to the terminal.
+#   check-command-line.sh BINARY VERSION   (the version the build was given)
 set -u
 bin="$1"
+version="$2"
 status=0
 check() {  # name, expected status, expected first line of stdout, of stderr, args...
   local name="$1" want_status="$2" want_out="$3" want_err="$4"
@@ -18,7 +20,7 @@ check() {  # name, expected status, expected first line of stdout, of stderr, ar
   rm -f "$out" "$err"
 }
 check "--help" 0 "Usage: tarnveld [--help | --version]" "" --help
-check "--version" 0 "tarnveld 1.0.0" "" --version
+check "--version" 0 "tarnveld $version" "" --version
 check "unknown option" 2 "" "tarnveld: unknown option '--bogus'" --bogus
 check "an argument" 2 "" "tarnveld: takes no arguments, but was given 'x'" x
 [ $status -eq 0 ] && echo "options answered as documented"

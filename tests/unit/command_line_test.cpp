@@ -35,7 +35,7 @@ TEST(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
   const Case cases[] = {
       {"no arguments runs the program", {}, std::nullopt, "", ""},
       {"--help", {"--help"}, 0, "Usage: tarnveld [--help | --version]", ""},
-      {"--version", {"--version"}, 0, "tarnveld 1.0.0", ""},
+      {"--version", {"--version"}, 0, std::string("tarnveld ") + TARNVELD_VERSION, ""},
       {"an unknown option", {"--colour"}, 2, "", "tarnveld: unknown option '--colour'"},
       {"a short option", {"-h"}, 2, "", "tarnveld: unknown option '-h'"},
       {"an argument", {"WIRE.DAT"}, 2, "", "tarnveld: takes no arguments, but was given 'WIRE.DAT'"},
