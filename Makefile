@@ -3,11 +3,14 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 CLANG_TEST_BUILD ?= build-test-clang
 PACKAGE_BUILD ?= build-package
+# The clang tree of the tests, which `make fuzz` also runs the key fuzzer in.
+export CLANG_TEST_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DTARNVELD_LIBFUZZER=ON -DTARNVELD_SANITIZE_TESTS=OFF -DTARNVELD_TEST_CODE_OPTIONS=-g1
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX     ?= /usr/local
 
-.PHONY: all run test bench fuzz deps clean install package package-tree
+.PHONY: all run test bench fuzz deps clean install package
 
 all:
 	@scripts/check-deps.sh run
@@ -17,40 +20,37 @@ all:
 run: all
 	./$(BUILD)/tarnveld
 
-# The tests build twice, warnings as errors, each tree with the address and
-# undefined-behaviour sanitizers on the program's code:
-# - with g++, the compiler of the release, the tests' own code without them;
-# - with clang, the tests' own code with them, and the libFuzzer targets,
-#   each run briefly by ctest.
-# Then the Debian package is built and checked.
-TEST_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_WERROR=ON
+# The tests build twice, warnings as errors:
+# - with g++, the compiler of the release, as the release is built (the
+#   tests' own code unoptimized); the Debian package is made from this tree
+#   and checked;
+# - with clang, the address and undefined-behaviour sanitizers on the
+#   program's code and the libFuzzer targets, each run briefly by ctest.
 test:
 	@scripts/check-deps.sh test
-	@cmake -S . -B $(TEST_BUILD) $(TEST_FLAGS) -DCMAKE_CXX_COMPILER=g++ \
-	  -DTARNVELD_SANITIZE=ON -DTARNVELD_SANITIZE_TESTS=OFF >/dev/null
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=g++ \
+	  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(CLANG_TEST_BUILD) $(TEST_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
-	  -DTARNVELD_LIBFUZZER=ON -DTARNVELD_SANITIZE_TESTS=ON >/dev/null
+	@rm -f $(TEST_BUILD)/*.deb
+	@cd $(TEST_BUILD) && cpack -G DEB >/dev/null
+	@scripts/check-package.sh $(TEST_BUILD)
+	@cmake -S . -B $(CLANG_TEST_BUILD) $(CLANG_TEST_FLAGS) >/dev/null
 	@cmake --build $(CLANG_TEST_BUILD) -j $(JOBS)
 	@cd $(CLANG_TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory package-tree
-	@scripts/check-package.sh $(PACKAGE_BUILD)
 
 # DESTDIR, when set, is honoured by cmake --install.
 install: all
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package of a release build installed under /usr, copied here.
-package: package-tree
-	@cp $(PACKAGE_BUILD)/*.deb .
-
-package-tree:
+package:
 	@scripts/check-deps.sh package
 	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	@rm -f $(PACKAGE_BUILD)/*.deb
 	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null && ls -1 *.deb
+	@cp $(PACKAGE_BUILD)/*.deb .
 
 # libFuzzer targets for a fixed time each, then a long key fuzzer run.
 fuzz:

@@ -41,14 +41,16 @@ for target in "$root"/build-fuzz/*_fuzz; do
   grep -E '^stat::number_of_executed_units|^Done' "$root/build-fuzz/$name.log" || true
 done
 
-# The key fuzzer runs on the sanitizer build of the tests.
-cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=g++ \
-  -DTARNVELD_SANITIZE=ON -DTARNVELD_SANITIZE_TESTS=OFF >/dev/null
-cmake --build "$root/build-test" -j "$jobs" --target key_fuzz tarnveld-prices
+# The key fuzzer runs in the clang tree of the tests, the program's code
+# under the sanitizers, configured as make test configures it.
+tree="$root/build-test-clang"
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$tree" ${CLANG_TEST_FLAGS:?run this as make fuzz} >/dev/null
+cmake --build "$tree" -j "$jobs" --target key_fuzz tarnveld-prices
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 # The comparator and the editor need price files: the examples.
-(cd "$folder" && "$root/build-test/tarnveld-prices" import "$root/examples/prices" >/dev/null)
+(cd "$folder" && "$tree/tarnveld-prices" import "$root/examples/prices" >/dev/null)
 echo "== key fuzzer: $keys key presses, seed $seed"
-"$root/build-test/key_fuzz" "$keys" "$seed" "$folder" || status=1
+"$tree/key_fuzz" "$keys" "$seed" "$folder" || status=1
 exit $status
