@@ -55,7 +55,7 @@ package:
 # libFuzzer targets for a fixed time each, then a long key fuzzer run.
 fuzz:
 	@scripts/check-deps.sh fuzz
-	@scripts/fuzz.sh
+	@JOBS=$(JOBS) scripts/fuzz.sh
 
 bench:
 	@scripts/check-deps.sh bench

@@ -12,7 +12,13 @@ rm -rf "$out"
 mkdir -p "$out/corpus" "$out/found"
 set -- "$out/corpus"
 [ -d "$seeds" ] && set -- "$@" "$seeds"
-if "$target" -seed="$seed" -runs="$runs" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/found/" "$@" \
+# Addresses laid out the same each run, or libFuzzer's watch of comparisons
+# of addresses makes two runs of one seed part ways.
+same_layout=()
+if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
+  same_layout=(setarch "$(uname -m)" -R)
+fi
+if ${same_layout[@]+"${same_layout[@]}"} "$target" -seed="$seed" -runs="$runs" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/found/" "$@" \
      >"$out/log" 2>&1; then
   grep -E '^stat::number_of_executed_units|^Done' "$out/log" || true
   exit 0

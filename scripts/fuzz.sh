@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${FUZZ_SECONDS:-60}"
 keys="${FUZZ_KEYS:-1000000}"
 seed="${FUZZ_SEED:-$(date +%Y%m%d%H%M%S)}"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 command -v clang++ >/dev/null || { echo "Missing package: clang (install it with: apt-get install clang)" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -22,6 +22,13 @@ cmake --build "$root/build-fuzz" -j "$jobs"
 
 # libFuzzer's seed is an unsigned 32-bit number, and 0 asks it for a random one.
 fuzzer_seed=$(( seed % 4294967295 + 1 ))
+# The comparisons libFuzzer watches include some of addresses, which it then
+# tries as input: with the addresses laid out at random each run, two runs
+# of one seed part ways. Without that randomization they stay the same.
+same_layout=()
+if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
+  same_layout=(setarch "$(uname -m)" -R)
+fi
 echo "== seed $seed (libFuzzer -seed=$fuzzer_seed)"
 status=0
 for target in "$root"/build-fuzz/*_fuzz; do
@@ -31,7 +38,7 @@ for target in "$root"/build-fuzz/*_fuzz; do
   mkdir -p "$corpus"
   seeds="$root/tests/fuzz/seeds/${name%_fuzz}"
   echo "== $name for $seconds s"
-  if ! "$target" -seed="$fuzzer_seed" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! ${same_layout[@]+"${same_layout[@]}"} "$target" -seed="$fuzzer_seed" -max_total_time="$seconds" -print_final_stats=1 \
        -artifact_prefix="$root/build-fuzz/$name-" "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) \
        2>"$root/build-fuzz/$name.log"; then
     echo "$name found a crash: see build-fuzz/$name.log and the build-fuzz/$name-crash-* file it names" >&2
