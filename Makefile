@@ -1,6 +1,11 @@
 # Thin wrapper over CMake: `make`, `make run`, `make test`, `make bench`.
 BUILD      ?= build
 TEST_BUILD ?= build-test
+CLANG_TEST_BUILD ?= build-test-clang
+PACKAGE_BUILD ?= build-package
+# The clang tree of the tests, which `make fuzz` also runs the key fuzzer in.
+export CLANG_TEST_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DTARNVELD_LIBFUZZER=ON -DTARNVELD_SANITIZE_TESTS=OFF -DTARNVELD_TEST_CODE_OPTIONS=-g1
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX     ?= /usr/local
@@ -15,29 +20,42 @@ all:
 run: all
 	./$(BUILD)/tarnveld
 
-# The tests build in their own tree with the sanitizers on.
+# The tests build twice, warnings as errors:
+# - with g++, the compiler of the release, as the release is built (the
+#   tests' own code unoptimized); the Debian package is made from this tree
+#   and checked;
+# - with clang, the address and undefined-behaviour sanitizers on the
+#   program's code and the libFuzzer targets, each run briefly by ctest.
 test:
 	@scripts/check-deps.sh test
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_SANITIZE=ON -DTARNVELD_WERROR=ON >/dev/null
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=g++ \
+	  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@rm -f $(TEST_BUILD)/*.deb
+	@cd $(TEST_BUILD) && cpack -G DEB >/dev/null
+	@scripts/check-package.sh $(TEST_BUILD)
+	@cmake -S . -B $(CLANG_TEST_BUILD) $(CLANG_TEST_FLAGS) >/dev/null
+	@cmake --build $(CLANG_TEST_BUILD) -j $(JOBS)
+	@cd $(CLANG_TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # DESTDIR, when set, is honoured by cmake --install.
 install: all
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package of a release build installed under /usr.
+# A Debian package of a release build installed under /usr, copied here.
 package:
 	@scripts/check-deps.sh package
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build build-package -j $(JOBS)
-	@cd build-package && cpack -G DEB >/dev/null && ls -1 *.deb
-	@cp build-package/*.deb .
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@rm -f $(PACKAGE_BUILD)/*.deb
+	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null && ls -1 *.deb
+	@cp $(PACKAGE_BUILD)/*.deb .
 
 # libFuzzer targets for a fixed time each, then a long key fuzzer run.
 fuzz:
-	@scripts/check-deps.sh test
-	@scripts/fuzz.sh
+	@scripts/check-deps.sh fuzz
+	@JOBS=$(JOBS) scripts/fuzz.sh
 
 bench:
 	@scripts/check-deps.sh bench
@@ -51,4 +69,4 @@ deps:
 	@scripts/check-deps.sh test
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-package build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_TEST_BUILD) build-bench $(PACKAGE_BUILD) build-fuzz *.deb

@@ -3,21 +3,33 @@
 // kind of terminal when dialog is installed.
 //
 //   pty_bench --tarnveld PATH [--dialog PATH] [--keys N] [--starts N] [--idle SECONDS]
+//             [--runs N] [--count-keys N]
 //
 // Keys are sent one at a time, each after the program has painted its answer
 // to the one before and gone back to waiting, so every key is painted in full
 // (sent faster, curses would skip paints while keys are queued).
+//
+// The timed figures are taken in --runs runs, both programs in turns within
+// each run, and reported as the median and the range over the runs; a target
+// is met only when every run meets it. Beside them, the counts that machine
+// load does not move: user-space instructions per key (valgrind's callgrind)
+// and system calls per key (strace), each from two runs of the storm that
+// differ by --count-keys keys, so start-up and exit cancel out.
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,9 +74,13 @@ constexpr int kVoltageDropItem = 9;
 struct Settings {
   std::string tarnveld;
   std::string dialog;  // empty: not installed
+  std::string valgrind;  // empty: no instruction counts
+  std::string strace;    // empty: no system call counts
   int keys = 10000;
   int starts = 15;
   int idle_seconds = 10;
+  int runs = 7;
+  int count_keys = 1000;
 };
 
 // The figures of one program.
@@ -108,11 +124,17 @@ class ScratchDirectory {
   std::string path_;
 };
 
-PtyOptions TarnveldOptions(const Settings& s, const std::string& dir) { return {{s.tarnveld}, dir}; }
+PtyOptions TarnveldOptions(const Settings& s, const std::string& dir, std::vector<std::string> argv = {}) {
+  argv.push_back(s.tarnveld);
+  return {argv, dir};
+}
 
-PtyOptions DialogOptions(const Settings& s, const std::string& dir) {
-  std::vector<std::string> argv = {s.dialog, "--no-tags", "--title", "TARNVELD ELECTRICAL CALCULATOR", "--menu",
-                                   "MAIN MENU", "18", "60", "10"};
+PtyOptions DialogOptions(const Settings& s, const std::string& dir, std::vector<std::string> argv = {}) {
+  argv.push_back(s.dialog);
+  for (const char* arg : {"--no-tags", "--title", "TARNVELD ELECTRICAL CALCULATOR", "--menu", "MAIN MENU", "18",
+                          "60", "10"}) {
+    argv.push_back(arg);
+  }
   int tag = 1;
   for (const char* item : kMenuItems) {
     argv.push_back(std::to_string(tag++));
@@ -263,93 +285,272 @@ std::string CpuModel() {
   return "unknown processor";
 }
 
-void PrintRow(const char* what, double ours, const double* theirs, const char* unit, int decimals) {
-  std::printf("  %-38s %10.*f", what, decimals, ours);
-  if (theirs != nullptr) {
-    std::printf(" %10.*f", decimals, *theirs);
-    if (*theirs > 0) {
-      std::printf(" %7.2fx", ours / *theirs);
-    } else {
-      std::printf(" %8s", "-");
+// ---- load-independent counts -------------------------------------------------
+
+// What a program's storm costs in counts that machine load does not move.
+struct KeyCounts {
+  double instructions = -1;  // user-space instructions per key; -1: not counted
+  double syscalls = -1;      // system calls per key; -1: not counted
+  std::map<std::string, double> by_call;  // system calls per key by name
+};
+
+// The figure after the name in a callgrind output file's "summary:" line.
+std::uint64_t CallgrindTotal(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
+      return std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10);
     }
+  }
+  throw std::runtime_error("no summary in " + path);
+}
+
+// The calls of each system call from `strace -c`'s table.
+std::map<std::string, std::uint64_t> StraceCalls(const std::string& path) {
+  std::map<std::string, std::uint64_t> calls;
+  // The tracer writes its table when the program has ended, a moment later.
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream in(path);
+    std::string line;
+    calls.clear();
+    bool total = false;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::vector<std::string> f;
+      std::string word;
+      while (fields >> word) f.push_back(word);
+      if (f.size() < 5 || f[0].find_first_not_of("0123456789.") != std::string::npos) continue;
+      calls[f.back()] = std::strtoull(f[3].c_str(), nullptr, 10);
+      if (f.back() == "total") total = true;
+    }
+    if (total) return calls;
+    usleep(10000);
+  }
+  throw std::runtime_error("no strace table in " + path);
+}
+
+// One storm of `keys` Down/Up keys under `wrapper`, then the program is left
+// by its own keys and must end by itself (a wrapper writes its figures then).
+void CountedStorm(const PtyOptions& options, bool ours, int keys) {
+  PtyProgram p(options);
+  for (int i = 0; i < keys; ++i) p.Send(i % 2 == 0 ? kDown : kUp);
+  // From the first item: Up wraps to Quit in ours; ENTER picks in dialog.
+  if (ours) p.Send(kUp);
+  if (p.SendAndWaitForExit(kEnter, std::chrono::seconds(60)) == -1) {
+    throw std::runtime_error(options.argv.front() + " did not end after its storm");
+  }
+}
+
+KeyCounts CountKeys(const Settings& s, const std::string& dir, bool ours) {
+  KeyCounts counts;
+  const int few = 100;
+  const int many = few + s.count_keys;
+  auto options = [&](std::vector<std::string> wrapper) {
+    return ours ? TarnveldOptions(s, dir, std::move(wrapper)) : DialogOptions(s, dir, std::move(wrapper));
+  };
+  if (!s.valgrind.empty()) {
+    std::uint64_t total[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      const std::string out = dir + "/callgrind.out";
+      std::filesystem::remove(out);
+      CountedStorm(options({s.valgrind, "--tool=callgrind", "--callgrind-out-file=" + out}), ours, i == 0 ? few : many);
+      total[i] = CallgrindTotal(out);
+    }
+    counts.instructions = (static_cast<double>(total[1]) - static_cast<double>(total[0])) / s.count_keys;
+  }
+  if (!s.strace.empty()) {
+    std::map<std::string, std::uint64_t> calls[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string out = dir + "/strace.out";
+      std::filesystem::remove(out);
+      // -D: the tracer is a grandchild, and the program keeps the pid the
+      // driver watches.
+      CountedStorm(options({s.strace, "-D", "-c", "-o", out}), ours, i == 0 ? few : many);
+      calls[i] = StraceCalls(out);
+    }
+    for (const auto& [name, n] : calls[1]) {
+      const double before = calls[0].count(name) != 0 ? static_cast<double>(calls[0][name]) : 0.0;
+      const double per_key = (static_cast<double>(n) - before) / s.count_keys;
+      if (name == "total") {
+        counts.syscalls = per_key;
+      } else if (per_key >= 0.005) {
+        counts.by_call[name] = per_key;
+      }
+    }
+  }
+  return counts;
+}
+
+// ---- report ---------------------------------------------------------------------
+
+struct Spread {
+  double median = 0, low = 0, high = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+  Spread s;
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  s.median = v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+  s.low = v.front();
+  s.high = v.back();
+  return s;
+}
+
+std::string SpreadText(const Spread& s, int decimals) {
+  char text[96];
+  if (s.low == s.high) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, s.median);
+  } else {
+    std::snprintf(text, sizeof text, "%.*f (%.*f-%.*f)", decimals, s.median, decimals, s.low, decimals, s.high);
+  }
+  return text;
+}
+
+using Field = double MenuFigures::*;
+
+std::vector<double> Values(const std::vector<MenuFigures>& runs, Field field) {
+  std::vector<double> v;
+  for (const MenuFigures& f : runs) v.push_back(f.*field);
+  return v;
+}
+
+std::vector<double> Ratios(const std::vector<MenuFigures>& ours, const std::vector<MenuFigures>& theirs, Field field) {
+  std::vector<double> v;
+  for (std::size_t i = 0; i < ours.size() && i < theirs.size(); ++i) {
+    if (theirs[i].*field > 0) v.push_back(ours[i].*field / (theirs[i].*field));
+  }
+  return v;
+}
+
+void PrintRow(const char* what, const std::vector<MenuFigures>& ours, const std::vector<MenuFigures>* theirs,
+              Field field, const char* unit, int decimals) {
+  std::printf("  %-40s %-24s", what, SpreadText(SpreadOf(Values(ours, field)), decimals).c_str());
+  if (theirs != nullptr) {
+    std::printf(" %-24s", SpreadText(SpreadOf(Values(*theirs, field)), decimals).c_str());
+    const std::vector<double> ratios = Ratios(ours, *theirs, field);
+    std::printf(" %-20s", ratios.empty() ? "-" : (SpreadText(SpreadOf(ratios), 2) + "x").c_str());
   }
   std::printf("  %s\n", unit);
 }
 
-void PrintTarget(const char* what, double value, double limit, const char* rule) {
-  std::printf("  %-50s %6.2f %-10s %s\n", what, value, rule, value <= limit ? "met" : "MISSED");
+// Met only when every run meets it.
+void PrintTarget(const char* what, const std::vector<double>& per_run, double limit, const char* rule) {
+  int missed = 0;
+  for (double v : per_run) missed += v <= limit ? 0 : 1;
+  const Spread spread = SpreadOf(per_run);
+  char verdict[64];
+  if (missed == 0) {
+    std::snprintf(verdict, sizeof verdict, "met in every one of %zu runs", per_run.size());
+  } else {
+    std::snprintf(verdict, sizeof verdict, "MISSED in %d of %zu runs", missed, per_run.size());
+  }
+  std::printf("  %-40s %-20s %-9s %s\n", what, SpreadText(spread, 2).c_str(), rule, verdict);
 }
 
-void Report(const Settings& s, const MenuFigures& ours, const std::optional<MenuFigures>& theirs,
-            const CalculationFigures& calc) {
-  const MenuFigures* d = theirs ? &*theirs : nullptr;
+void PrintCounts(const char* what, double ours, const double* theirs, int decimals) {
+  if (ours < 0) return;
+  std::printf("  %-40s %-24.*f", what, decimals, ours);
+  if (theirs != nullptr && *theirs > 0) std::printf(" %-24.*f %.2fx", decimals, *theirs, ours / *theirs);
+  std::printf("\n");
+}
+
+void Report(const Settings& s, const std::vector<MenuFigures>& ours, const std::vector<MenuFigures>& theirs,
+            const CalculationFigures& calc, const KeyCounts& our_counts, const KeyCounts& their_counts) {
+  const bool with_dialog = !theirs.empty();
+  const std::vector<MenuFigures>* d = with_dialog ? &theirs : nullptr;
+  double load[3] = {0, 0, 0};
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
+    std::fclose(f);
+  }
   std::printf("\nTARNVELD on a pseudo-terminal (xterm-256color, 80x25, C.UTF-8)\n");
-  std::printf("machine: %u cores, %s\n", std::thread::hardware_concurrency(), CpuModel().c_str());
-  if (d != nullptr) {
+  std::printf("machine: %u cores, %s; load average at the end %.1f %.1f %.1f\n", std::thread::hardware_concurrency(),
+              CpuModel().c_str(), load[0], load[1], load[2]);
+  std::printf("%d runs, the programs in turns within each; a figure is the median (and the range) over the runs\n",
+              s.runs);
+  if (with_dialog) {
     std::printf("beside: %s, a ten-item --menu of the same texts\n\n", s.dialog.c_str());
-    std::printf("  %-38s %10s %10s %8s\n", "", "tarnveld", "dialog", "ratio");
+    std::printf("  %-40s %-24s %-24s %-20s\n", "", "tarnveld", "dialog", "ratio");
   } else {
     std::printf("dialog is not installed: our figures only\n\n");
-    std::printf("  %-38s %10s\n", "", "tarnveld");
+    std::printf("  %-40s %-24s\n", "", "tarnveld");
   }
-  auto row = [&](const char* what, double MenuFigures::*field, const char* unit, int decimals) {
-    const double* other = d != nullptr ? &(d->*field) : nullptr;
-    PrintRow(what, ours.*field, other, unit, decimals);
-  };
   char storm[64];
   std::snprintf(storm, sizeof storm, "CPU per key, Down/Up storm of %d", s.keys);
-  // (the median of its turns of 500 keys)
-  row(storm, &MenuFigures::key_cpu_us, "us", 2);
-  row("  write calls per key", &MenuFigures::key_writes, "", 2);
-  row("  read calls per key", &MenuFigures::key_reads, "", 2);
-  row("  wake-ups per key", &MenuFigures::key_wakeups, "", 2);
-  row("bytes per bar move, mean of nine", &MenuFigures::mean_move_bytes, "bytes", 1);
-  row("bytes for the first bar move", &MenuFigures::first_move_bytes, "bytes", 0);
-  row("bytes for the first painted menu", &MenuFigures::first_paint_bytes, "bytes", 0);
+  PrintRow(storm, ours, d, &MenuFigures::key_cpu_us, "us", 1);
+  PrintRow("  write calls per key", ours, d, &MenuFigures::key_writes, "", 2);
+  PrintRow("  read calls per key", ours, d, &MenuFigures::key_reads, "", 2);
+  PrintRow("  wake-ups per key", ours, d, &MenuFigures::key_wakeups, "", 2);
+  PrintRow("bytes per bar move, mean of nine", ours, d, &MenuFigures::mean_move_bytes, "bytes", 1);
+  PrintRow("bytes for the first bar move", ours, d, &MenuFigures::first_move_bytes, "bytes", 0);
+  PrintRow("bytes for the first painted menu", ours, d, &MenuFigures::first_paint_bytes, "bytes", 0);
   char starts[64];
   std::snprintf(starts, sizeof starts, "start-up to first paint, median of %d", s.starts);
-  row(starts, &MenuFigures::startup_ms, "ms", 2);
+  PrintRow(starts, ours, d, &MenuFigures::startup_ms, "ms", 2);
   char rss[64];
   std::snprintf(rss, sizeof rss, "peak RSS in the menu, median of %d", s.starts);
-  row(rss, &MenuFigures::peak_rss_kb, "KiB", 0);
-  char idle[64];
-  std::snprintf(idle, sizeof idle, "CPU while idle for %d s", s.idle_seconds);
-  row(idle, &MenuFigures::idle_cpu_ms, "ms", 3);
-  row("  wake-ups while idle", &MenuFigures::idle_wakeups, "", 0);
+  PrintRow(rss, ours, d, &MenuFigures::peak_rss_kb, "KiB", 0);
+  std::printf("  %-40s %-24.3f", "CPU while idle (ms)", ours.front().idle_cpu_ms);
+  if (with_dialog) std::printf(" %-24.3f", theirs.front().idle_cpu_ms);
+  std::printf("  over %d s, once\n", s.idle_seconds);
+  std::printf("  %-40s %-24.0f", "wake-ups while idle", ours.front().idle_wakeups);
+  if (with_dialog) std::printf(" %-24.0f", theirs.front().idle_wakeups);
+  std::printf("\n");
 
-  std::printf("\n  bytes sent by tarnveld                 %10s %10s\n", "update", "repaint");
-  std::printf("  %-38s %10.1f %10.0f\n", "one bar move (mean of nine), main menu", ours.mean_move_bytes,
-              ours.repaint_bytes);
-  std::printf("  %-38s %10.0f %10.0f\n", "one typed digit, voltage drop", calc.digit_bytes, calc.field_screen_repaint);
-  std::printf("  %-38s %10.0f %10.0f%s\n", "one whole voltage drop calculation", calc.calculation_bytes,
+  if (our_counts.instructions >= 0 || our_counts.syscalls >= 0) {
+    std::printf("\n  counts per key that load does not move (storm of %d keys more than another)\n", s.count_keys);
+    const KeyCounts* t = with_dialog ? &their_counts : nullptr;
+    PrintCounts("user-space instructions (callgrind)", our_counts.instructions, t ? &t->instructions : nullptr, 0);
+    PrintCounts("system calls (strace)", our_counts.syscalls, t ? &t->syscalls : nullptr, 2);
+    std::map<std::string, bool> names;
+    for (const auto& [name, n] : our_counts.by_call) names[name] = true;
+    if (t != nullptr) {
+      for (const auto& [name, n] : t->by_call) names[name] = true;
+    }
+    for (const auto& [name, unused] : names) {
+      const auto mine = our_counts.by_call.find(name);
+      const double m = mine != our_counts.by_call.end() ? mine->second : 0;
+      std::printf("    %-38s %-24.2f", name.c_str(), m);
+      if (t != nullptr) {
+        const auto theirs_n = t->by_call.find(name);
+        std::printf(" %-24.2f", theirs_n != t->by_call.end() ? theirs_n->second : 0);
+      }
+      std::printf("\n");
+    }
+  }
+
+  std::printf("\n  bytes sent by tarnveld                   %10s %10s\n", "update", "repaint");
+  std::printf("  %-40s %10.1f %10.0f\n", "one bar move (mean of nine), main menu", ours.front().mean_move_bytes,
+              ours.front().repaint_bytes);
+  std::printf("  %-40s %10.0f %10.0f\n", "one typed digit, voltage drop", calc.digit_bytes, calc.field_screen_repaint);
+  std::printf("  %-40s %10.0f %10.0f%s\n", "one whole voltage drop calculation", calc.calculation_bytes,
               calc.result_screen_repaint, calc.result_seen ? "" : "  (result not seen!)");
 
-  std::printf("\n  targets\n");
-  PrintTarget("bytes per bar move / floor of 94", ours.mean_move_bytes / kBarMoveFloor, 1.15, "<= 1.15");
-  if (d != nullptr) {
-    PrintTarget("CPU per key, tarnveld / dialog", ours.key_cpu_us / d->key_cpu_us, 0.35, "<= 0.35");
-    PrintTarget("start-up, tarnveld / dialog", ours.startup_ms / d->startup_ms, 1.0, "<= 1.00");
-    PrintTarget("peak RSS, tarnveld / dialog", ours.peak_rss_kb / d->peak_rss_kb, 1.1, "<= 1.10");
+  std::printf("\n  targets, per run: median (range)\n");
+  std::vector<double> bytes_over_floor;
+  for (const MenuFigures& f : ours) bytes_over_floor.push_back(f.mean_move_bytes / kBarMoveFloor);
+  PrintTarget("bytes per bar move / floor of 94", bytes_over_floor, 1.15, "<= 1.15");
+  if (with_dialog) {
+    PrintTarget("CPU per key, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::key_cpu_us), 0.35, "<= 0.35");
+    PrintTarget("start-up, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::startup_ms), 1.0, "<= 1.00");
+    PrintTarget("peak RSS, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::peak_rss_kb), 1.1, "<= 1.10");
   }
 }
 
-int Run(const Settings& s) {
-  ScratchDirectory dir;
-  const bool with_dialog = !s.dialog.empty();
-  MenuFigures ours;
-  std::optional<MenuFigures> theirs;
-  if (with_dialog) theirs.emplace();
-
-  MeasureStartups(s, dir.path(), ours, with_dialog ? &*theirs : nullptr);
-
-  PtyProgram our_menu(TarnveldOptions(s, dir.path()));
+// One run: start-ups, bar moves and the storm of both programs, in turns.
+void RunOnce(const Settings& s, const std::string& dir, bool first, MenuFigures& ours, MenuFigures* theirs) {
+  MeasureStartups(s, dir, ours, theirs);
+  PtyProgram our_menu(TarnveldOptions(s, dir));
   std::unique_ptr<PtyProgram> their_menu;
-  if (with_dialog) their_menu = std::make_unique<PtyProgram>(DialogOptions(s, dir.path()));
+  if (theirs != nullptr) their_menu = std::make_unique<PtyProgram>(DialogOptions(s, dir));
   MeasureBarMoves(our_menu, true, ours);
   if (their_menu) MeasureBarMoves(*their_menu, false, *theirs);
-  MeasureKeyStorms(our_menu, their_menu.get(), s.keys, ours, their_menu ? &*theirs : nullptr);
+  MeasureKeyStorms(our_menu, their_menu.get(), s.keys, ours, theirs);
+  if (!first) return;
 
-  // Both sit idle over the same ten seconds.
+  // Both sit idle over the same seconds, in the first run only.
   const ProcFigures ours_before = our_menu.Figures();
   const ProcFigures theirs_before = their_menu ? their_menu->Figures() : ProcFigures{};
   our_menu.Idle(std::chrono::seconds(s.idle_seconds));
@@ -361,14 +562,30 @@ int Run(const Settings& s) {
     theirs->idle_cpu_ms = static_cast<double>(theirs_after.cpu_ns - theirs_before.cpu_ns) / 1e6;
     theirs->idle_wakeups = static_cast<double>(theirs_after.wakeups - theirs_before.wakeups);
   }
+}
 
+int Run(const Settings& s) {
+  ScratchDirectory dir;
+  const bool with_dialog = !s.dialog.empty();
+  std::vector<MenuFigures> ours(static_cast<std::size_t>(s.runs));
+  std::vector<MenuFigures> theirs(with_dialog ? static_cast<std::size_t>(s.runs) : 0);
+  for (int r = 0; r < s.runs; ++r) {
+    std::fprintf(stderr, "pty_bench: run %d of %d\n", r + 1, s.runs);
+    RunOnce(s, dir.path(), r == 0, ours[static_cast<std::size_t>(r)],
+            with_dialog ? &theirs[static_cast<std::size_t>(r)] : nullptr);
+  }
   const CalculationFigures calc = MeasureCalculation(s, dir.path());
-  Report(s, ours, theirs, calc);
+  std::fprintf(stderr, "pty_bench: counting instructions and system calls\n");
+  const KeyCounts our_counts = CountKeys(s, dir.path(), true);
+  const KeyCounts their_counts = with_dialog ? CountKeys(s, dir.path(), false) : KeyCounts{};
+  Report(s, ours, theirs, calc, our_counts, their_counts);
   return 0;
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: pty_bench --tarnveld PATH [--dialog PATH|none] [--keys N] [--starts N] [--idle SECONDS]\n");
+  std::fprintf(stderr,
+               "usage: pty_bench --tarnveld PATH [--dialog PATH|none] [--keys N] [--starts N] [--idle SECONDS]\n"
+               "                 [--runs N] [--count-keys N] [--valgrind PATH|none] [--strace PATH|none]\n");
   return 2;
 }
 
@@ -378,6 +595,8 @@ int Usage() {
 int main(int argc, char** argv) {
   tv::bench::Settings s;
   s.dialog = tv::bench::FindOnPath("dialog");
+  s.valgrind = tv::bench::FindOnPath("valgrind");
+  s.strace = tv::bench::FindOnPath("strace");
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return tv::bench::Usage();
@@ -392,6 +611,14 @@ int main(int argc, char** argv) {
       s.starts = std::max(1, std::atoi(value.c_str()));
     } else if (arg == "--idle") {
       s.idle_seconds = std::max(1, std::atoi(value.c_str()));
+    } else if (arg == "--runs") {
+      s.runs = std::max(1, std::atoi(value.c_str()));
+    } else if (arg == "--count-keys") {
+      s.count_keys = std::max(2, std::atoi(value.c_str()) / 2 * 2);
+    } else if (arg == "--valgrind") {
+      s.valgrind = value == "none" ? "" : value;
+    } else if (arg == "--strace") {
+      s.strace = value == "none" ? "" : value;
     } else {
       return tv::bench::Usage();
     }

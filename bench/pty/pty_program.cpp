@@ -223,6 +223,27 @@ std::size_t PtyProgram::Idle(std::chrono::milliseconds how_long) {
   return got;
 }
 
+int PtyProgram::SendAndWaitForExit(const std::string& keys, std::chrono::seconds how_long) {
+  output_.clear();
+  std::size_t done = 0;
+  while (done < keys.size()) {
+    const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  const Clock::time_point until = Clock::now() + how_long;
+  while (Clock::now() < until) {
+    Drain();
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return status;
+    }
+    pollfd fd{master_, POLLIN, 0};
+    poll(&fd, 1, 10);
+  }
+  return -1;
+}
+
 std::uint64_t PtyProgram::Wakeups() const {
   std::istringstream sched(ReadProcFile(pid_, "schedstat"));
   std::uint64_t cpu_ns = 0, waiting_ns = 0, wakeups = 0;

@@ -55,6 +55,9 @@ class PtyProgram {
   std::size_t Signal(int sig, std::chrono::microseconds quiet);
   // Reads (and counts) whatever output arrives during `how_long`.
   std::size_t Idle(std::chrono::milliseconds how_long);
+  // Sends `keys` and waits, reading its output, until the program has ended
+  // by itself; returns its wait status, or -1 when it did not end in time.
+  int SendAndWaitForExit(const std::string& keys, std::chrono::seconds how_long);
 
   ProcFigures Figures() const;
   // The times it has been scheduled to run so far (cheaper than Figures).

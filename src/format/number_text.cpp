@@ -1,11 +1,20 @@
 #include "format/number_text.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
 #include <system_error>
+
+// The screens' results are 32-bit float arithmetic, and must come out the
+// same on every machine: a result at a rounding boundary changes when the
+// arithmetic is carried out in a wider type (x87's 80 bits, FLT_EVAL_METHOD
+// 2) or when a multiply and an add are fused into one rounding (the build
+// turns that off with -ffp-contract=off). Here each float operation rounds
+// to float.
+static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must be evaluated in float");
 
 namespace tv {
 

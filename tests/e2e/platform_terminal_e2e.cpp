@@ -204,7 +204,9 @@ TEST_P(CrashSignalE2e, RestoresTheTerminalThenGoesOnToThePreviousHandler) {
   const std::optional<int> status = tmux.WaitForExit();
   ExpectTerminalGivenBack(tmux);
   ExpectShellModes(tmux);
-#if defined(__SANITIZE_ADDRESS__)
+  // The build says whether the program has the address sanitizer: this
+  // test's own code may be compiled without it.
+#if defined(TARNVELD_PROGRAM_HAS_ASAN)
   const bool reported = GetParam().sanitizer_reports;
 #else
   const bool reported = false;

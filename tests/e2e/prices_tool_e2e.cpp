@@ -69,9 +69,9 @@ TEST_F(PricesToolE2e, ABadRowWritesNothingAndNamesItsLine) {
 // What a new user meets first, through the real binary.
 TEST_F(PricesToolE2e, VersionAndHelpAnswerAndAFullOutputIsAnError) {
   EXPECT_EQ(Tool("--version"), 0);
-  EXPECT_EQ(out_, "tarnveld-prices 1.0.0\n");
+  EXPECT_EQ(out_, "tarnveld-prices " TARNVELD_VERSION "\n");
   EXPECT_EQ(Tool("--version --help"), 0);
-  EXPECT_EQ(out_, "tarnveld-prices 1.0.0\n");
+  EXPECT_EQ(out_, "tarnveld-prices " TARNVELD_VERSION "\n");
   // The help that never reached its reader: said on stderr, not exit 0.
   const std::string command = "'" TARNVELD_PRICES_BINARY "' --help >/dev/full 2>'" + (dir_ / "err.txt").string() + "'";
   const int status = std::system(command.c_str());

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real binary's options, run without a terminal: exit statuses and first
 # lines, and nothing written to the terminal.
+#   check-command-line.sh BINARY VERSION   (the version the build was given)
 set -u
 bin="$1"
+version="$2"
 status=0
 check() {  # name, expected status, expected first line of stdout, of stderr, args...
   local name="$1" want_status="$2" want_out="$3" want_err="$4"
@@ -19,11 +21,11 @@ check() {  # name, expected status, expected first line of stdout, of stderr, ar
 }
 usage="Usage: tarnveld [--code TABLES] [--help | --version]"
 check "--help" 0 "$usage" "" --help
-check "--version" 0 "tarnveld 1.0.0" "" --version
-check "the first option answered" 0 "tarnveld 1.0.0" "" --version --help
+check "--version" 0 "tarnveld $version" "" --version
+check "the first option answered" 0 "tarnveld $version" "" --version --help
 check "unknown option" 2 "" "tarnveld: unknown option '--bogus'" --bogus
 check "an argument" 2 "" "tarnveld: takes no arguments, but was given 'x'" x
-check "--code before --version" 0 "tarnveld 1.0.0" "" --code 2023 --version
+check "--code before --version" 0 "tarnveld $version" "" --code 2023 --version
 check "--code without tables" 2 "" "tarnveld: option '--code' needs the code tables: 2023 or built-in" --code
 # Accepted, the run goes on to the terminal, which is none here.
 check "--code 2023" 1 "" "Not a supported video mode." --code 2023

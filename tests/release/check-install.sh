@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what landed: the
 # binaries, the gzipped manual pages, the README and the example price files,
-# and that the installed program answers --version.
+# and that the installed program answers --version with the version the
+# build was given.
+#   check-install.sh BUILD_FOLDER VERSION
 set -eu
 build="$1"
+want_version="$2"
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 DESTDIR="$dest" cmake --install "$build" --prefix /usr/local >/dev/null
@@ -29,7 +32,7 @@ for page in tarnveld tarnveld-prices tarnveld-job; do
 done
 
 version=$("$dest/usr/local/bin/tarnveld" --version </dev/null)
-if [ "$version" != "tarnveld 1.0.0" ]; then
+if [ "$version" != "tarnveld $want_version" ]; then
   echo "the installed binary answered --version with '$version'" >&2
   status=1
 fi

@@ -488,7 +488,7 @@ class MotorRefusal : public MotorScreen, public ::testing::WithParamInterface<Re
     }
     keys().Type(std::string(c.typed) + "\r");
   }
-  const Answers defaults;
+  const Answers defaults{};
 };
 
 TEST_P(MotorRefusal, IsAskedAgainInTheSameEmptyField) {
