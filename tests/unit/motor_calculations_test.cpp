@@ -674,19 +674,20 @@ TEST_F(Motor2023Screen, TheVoltageListHolds208BetweenItsEnds) {
   EXPECT_EQ(InnerRow(8), "        ║  PHASE: 1       VOLTS:  208  ↕   HP:         FLA:         ║");
 }
 
+// THHN is held to the 75 C ampacity of the terminals, so it takes THW's size.
 const ConductorCase kConductorCases2023[] = {
     {"Volts200", With(4, 6, ""), " 200    ", "    ",
      "     CONDUCTOR: 9.2 Amps x 125 % =  11.50 Amps:   # 14 Cu. THW\n"
      "                                                    14 Cu. THHN\n"},
     {"Volts208TenHp", With(5, 12, ""), " 208    ", "    ",
      "     CONDUCTOR: 55 Amps x 125 % =  68.75 Amps:   # 4 Cu. THW\n"
-     "                                                   6 Cu. THHN\n"},
+     "                                                   4 Cu. THHN\n"},
     {"Volts240FromThe230Column", With(8, 6, ""), " 240    ", "    ",
      "     CONDUCTOR: 8 Amps x 125 % =  10.00 Amps:   # 14 Cu. THW\n"
      "                                                  14 Cu. THHN\n"},
     {"LargestCurrentTenHpAt110", With(1, 12, ""), " 110    ", "    ",
      "     CONDUCTOR: 100 Amps x 125 % = 125.00 Amps:   # 1 Cu. THW\n"
-     "                                                    2 Cu. THHN\n"},
+     "                                                    1 Cu. THHN\n"},
 };
 
 class Motor2023Conductor : public Motor2023Screen, public ::testing::WithParamInterface<ConductorCase> {};

@@ -115,18 +115,23 @@ TEST_P(Motor2023ConductorSize, TakesTheFirstSizeOfTable310_16ThatHoldsTheCurrent
   EXPECT_EQ(sizes.thhn, c.thhn);
 }
 
-// The built-in steps give THHN 2 for 112 A and 1 for 146 A, and nothing above 350 A.
+// The sizes of the 75 C copper column of Table 310.16 (NEC 2023): 20 A 14
+// AWG, 25 A 12, 35 A 10, 100 A 3, 115 A 2, 130 A 1, 150 A 1/0, 380 A 500
+// kcmil, 665 A 2000 kcmil. THHN is held to it by the 75 C terminals
+// (110.14(C)), so a 90 C ampacity (25 A for 14 AWG, 145 A for 1 AWG)
+// never gives THHN a smaller size. The built-in steps give THHN 2 for
+// 112 A and 1 for 146 A, and nothing above 350 A.
 INSTANTIATE_TEST_SUITE_P(
     Currents, Motor2023ConductorSize,
     ::testing::Values(SizeCase{"OnFirstThwLimit", 20, "14", "14"},
-                      SizeCase{"JustAboveFirstThhnLimit", 25.01f, "10", "12"},
-                      SizeCase{"ThreeAwgThhnCarries115", 112, "2", "3"},
-                      SizeCase{"OneAwgThhnCarries145", 145, "1/0", "1"},
-                      SizeCase{"AboveOneAwgThhn", 146, "1/0", "1/0"},
-                      SizeCase{"LargestMotorCurrent", 125, "1", "2"},
-                      SizeCase{"AboveTheBuiltInSteps", 351, "500 mcm", "400 mcm"},
-                      SizeCase{"OnLastThwLimit", 665, "2000 mcm", "1250 mcm"},
-                      SizeCase{"AboveLastThwLimit", 666, "Out of THW Range", "1500 mcm"},
+                      SizeCase{"WithinFourteenAwgsNinetyDegreeAmpacity", 25, "12", "12"},
+                      SizeCase{"JustAboveTwelveAwg", 25.01f, "10", "10"},
+                      SizeCase{"ThreeAwgThhnWouldCarry115", 112, "2", "2"},
+                      SizeCase{"OneAwgThhnWouldCarry145", 145, "1/0", "1/0"},
+                      SizeCase{"LargestMotorCurrent", 125, "1", "1"},
+                      SizeCase{"AboveTheBuiltInSteps", 351, "500 mcm", "500 mcm"},
+                      SizeCase{"OnLastThwLimit", 665, "2000 mcm", "2000 mcm"},
+                      SizeCase{"AboveLastThwLimit", 666, "Out of THW Range", "Out of THHN Range"},
                       SizeCase{"AboveEveryLimit", 751, "Out of THW Range", "Out of THHN Range"}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -141,7 +146,7 @@ TEST(Motor2023Sizing, ConductorIs125PercentOfTheTableCurrentWithoutPowerFactor) 
   EXPECT_FLOAT_EQ(ten_hp.pfm, 1);
   EXPECT_FLOAT_EQ(ten_hp.amps, 68.75f);
   EXPECT_EQ(ten_hp.sizes.thw, "4");
-  EXPECT_EQ(ten_hp.sizes.thhn, "6");
+  EXPECT_EQ(ten_hp.sizes.thhn, "4") << "held to the 75 C terminals, not 6 by the 90 C column";
 }
 
 TEST(Motor2023Sizing, DeviceIgnoresTheCodeLetterAndPowerFactor) {

@@ -86,9 +86,14 @@ std::optional<float> PowerFactorMultiplier(float percent) {
 
 ConductorSizes SizeMotorConductor(float amps, CodeSet set) {
   if (set == CodeSet::k2023) {
+    // The terminals a motor circuit lands on allow no more than the 75 degree
+    // ampacity (110.14(C)), so THHN takes the larger of its own column's size
+    // and the 75 degree one; with no ambient correction here that is always
+    // the 75 degree size, the 90 degree column only ever giving a smaller one.
     using codes_2023::AmpacityRow;
-    return FirstFit(codes_2023::kTable310_16, amps, [](const AmpacityRow& r) { return r.cu75; },
-                    [](const AmpacityRow& r) { return r.cu90; });
+    const auto at_75 = [](const AmpacityRow& r) { return r.cu75; };
+    const ConductorSizes by_75 = FirstFit(codes_2023::kTable310_16, amps, at_75, at_75);
+    return {by_75.thw, by_75.thw == kOutOfThwRange ? kOutOfThhnRange : by_75.thw};
   }
   return FirstFit(kAmpacitySteps, amps, [](const AmpacityStep& s) { return s.thw; },
                   [](const AmpacityStep& s) { return s.thhn; });

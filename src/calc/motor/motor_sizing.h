@@ -46,7 +46,8 @@ struct ConductorSizes {
 
 // The smallest copper size of each insulation whose ampacity holds `amps`
 // (a current exactly on a limit takes that size): THW from the 75 degree
-// column, THHN from the 90 degree one.
+// column, THHN from the 90 degree one, held under the 2023 tables to the
+// 75 degree ampacity of the terminals.
 ConductorSizes SizeMotorConductor(float amps, CodeSet set);
 
 // The rating of a device of `type` for `amps`: the smallest standard rating
