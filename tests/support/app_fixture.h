@@ -13,6 +13,9 @@
 
 namespace tv::testing {
 
+// The tune a menu, a list or a field refuses a key with.
+inline const std::vector<RecordedTone> kErrorTune = {{1000, 1}, {1500, 1}, {600, 1}};
+
 class AppTest : public ::testing::Test {
  protected:
   AppTest() : app(head.console()) {}

@@ -8,7 +8,7 @@ namespace {
 
 using testing::AppTest;
 
-const std::vector<RecordedTone> kErrorTune = {{1000, 1}, {1500, 1}, {600, 1}};
+using testing::kErrorTune;
 
 class LightBar : public AppTest {
  protected:

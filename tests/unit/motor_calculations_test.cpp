@@ -15,7 +15,7 @@
 namespace tv {
 namespace {
 
-const std::vector<RecordedTone> kErrorTune = {{1000, 1}, {1500, 1}, {600, 1}};
+using testing::kErrorTune;
 
 // What the nameplate dialog is answered with; list and menu answers are
 // item numbers. The defaults: 1 HP at 115 V, FLA 16, no code letter, PF and

@@ -9,7 +9,7 @@ namespace {
 
 using testing::AppTest;
 
-const std::vector<RecordedTone> kErrorTune = {{1000, 1}, {1500, 1}, {600, 1}};
+using testing::kErrorTune;
 
 std::vector<std::string> Numbered(int count) {
   std::vector<std::string> items;
