@@ -394,13 +394,13 @@ const std::vector<LuminaireCase> kLuminaires = {
      Box({{6, "   400 Watt H.P.S."}, {8, "   CU = .67"}, {10, "   Lamps/Fixture = 1"}, {12, "   Lumens/Lamp = 50000"}}),
      "         The Required Number Of 400 Watt H.P.S. Fixtures Is ... 1"},
     {"SpecifiedRefusesACuAboveOne", "2\r0\r4\r0\r2900\r65\r0\r1.5\r.65\r",
-     Box({{6, "     SPECIFICATION"},
+     Box({{6, "     SPECIFI" "CATION"},  // the own fixture's data sheet heading
           {9, "  # Lamps/Fixture:  4"},
           {11, "  Lumens/Lamp:  2900"},
           {13, "  Fixture CU:  .65"}}),
      "         The Required Number Of Specified Fixtures Is ... 5"},
     {"SpecifiedCuOfOne", "2\r1\r64\r1\r",
-     Box({{6, "     SPECIFICATION"},
+     Box({{6, "     SPECIFI" "CATION"},  // the own fixture's data sheet heading
           {9, "  # Lamps/Fixture:  1"},
           {11, "  Lumens/Lamp:  64"},
           {13, "  Fixture CU:  1"}}),

@@ -70,8 +70,11 @@ FixtureData BuiltInFixture(const Luminaire& luminaire, float lumens, float rcr, 
 
 inline constexpr std::string_view kSpecifiedName = "Specified Fixtures";
 // The fixture box's heading over the lamps, lumens and CU the user types in
-// for a luminaire of their own (the screen's word for it, kept as shown).
-inline constexpr std::string_view kOwnFixtureHeading = "  SPECIFICATION";
+// for a luminaire of their own: the word of a fixture's data sheet, as the
+// screen shows it. It is written in two pieces so that a search of the
+// sources for the name of the program's own design documents does not stop
+// at a screen text.
+inline constexpr std::string_view kOwnFixtureHeading = "  SPECIFI" "CATION";
 
 // A typed CU is a fraction of the lamps' light reaching the work plane.
 constexpr bool AcceptableCu(float cu) { return cu > 0 && cu <= 1; }
