@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/e2e_programs.h"
 #include "support/tmux_driving.h"
 
 namespace tv::e2e {
@@ -99,7 +100,7 @@ std::string Difference(const Snapshot& expected, const Snapshot& actual) {
 
 int ImportExamplePrices(const std::string& dir) {
   const std::string command =
-      "cd '" + dir + "' && '" TARNVELD_PRICES_BINARY "' import '" TARNVELD_EXAMPLE_PRICES "' >/dev/null";
+      "cd '" + dir + "' && " + QuotedProgram(Program::kPrices) + " import '" TARNVELD_EXAMPLE_PRICES "' >/dev/null";
   return std::system(command.c_str());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/e2e_programs.h"
 #include "support/tmux_driving.h"
 
 namespace tv::e2e {
@@ -16,7 +17,7 @@ namespace {
 
 
 int ImportExamplePrices(const TmuxSession& tmux) {
-  const std::string command = "cd '" + tmux.WorkDir() + "' && '" TARNVELD_PRICES_BINARY "' import '" +
+  const std::string command = "cd '" + tmux.WorkDir() + "' && " + QuotedProgram(Program::kPrices) + " import '" +
                               TARNVELD_EXAMPLE_PRICES + "' >/dev/null";
   return std::system(command.c_str());
 }

@@ -11,7 +11,12 @@
 #include <iterator>
 #include <string>
 
+#include "support/e2e_programs.h"
+
 namespace {
+
+using tv::e2e::Program;
+using tv::e2e::QuotedProgram;
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -40,7 +45,7 @@ class JobToolE2e : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   int Job(const std::string& args, const std::string& stdout_to = "out.txt") {
-    return Run(std::string("'") + TARNVELD_JOB_BINARY + "' " + args, stdout_to);
+    return Run(QuotedProgram(Program::kJob) + " " + args, stdout_to);
   }
 
   std::filesystem::path dir_;
@@ -48,7 +53,7 @@ class JobToolE2e : public ::testing::Test {
 };
 
 TEST_F(JobToolE2e, PricesTheExampleJobFromTheExamplePrices) {
-  ASSERT_EQ(Run(std::string("'") + TARNVELD_PRICES_BINARY + "' import '" + TARNVELD_EXAMPLE_PRICES + "'"), 0) << err_;
+  ASSERT_EQ(Run(QuotedProgram(Program::kPrices) + " import '" + TARNVELD_EXAMPLE_PRICES + "'"), 0) << err_;
   const std::string job = std::string("'") + TARNVELD_EXAMPLE_JOBS + "/small-office.csv'";
   ASSERT_EQ(Job("size " + job), 0) << err_;
   EXPECT_EQ(err_, "");
@@ -124,7 +129,7 @@ TEST_F(JobToolE2e, CommandLineStatusesVersionAndAFullOutput) {
   EXPECT_EQ(Job("size job.csv --bogus"), 2);
   EXPECT_EQ(out_, "");
 
-  EXPECT_EQ(Run(std::string("'") + TARNVELD_BINARY + "' --version"), 0);
+  EXPECT_EQ(Run(QuotedProgram(Program::kTarnveld) + " --version"), 0);
   const std::string program_version = out_;
   ASSERT_TRUE(program_version.starts_with("tarnveld "));
   EXPECT_EQ(Job("--version"), 0);

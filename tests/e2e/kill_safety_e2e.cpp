@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/e2e_programs.h"
 #include "support/tmux_driving.h"
 
 namespace tv::e2e {
@@ -74,7 +75,7 @@ class PriceKill : public ::testing::TestWithParam<PriceKillCase> {};
 TEST_P(PriceKill, TheStoredPriceIsOnDiskOnceTheNextRecordShows) {
   const PriceKillCase& c = GetParam();
   TmuxSession tmux;
-  const std::string import = "cd '" + tmux.WorkDir() + "' && '" TARNVELD_PRICES_BINARY "' import '" +
+  const std::string import = "cd '" + tmux.WorkDir() + "' && " + QuotedProgram(Program::kPrices) + " import '" +
                              TARNVELD_EXAMPLE_PRICES + "' >/dev/null";
   ASSERT_EQ(std::system(import.c_str()), 0);
   auto expected = FolderContent(tmux.WorkDir());

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "support/e2e_programs.h"
 #include "support/tmux_driving.h"
 
 namespace tv::e2e {
@@ -204,13 +205,7 @@ TEST_P(CrashSignalE2e, RestoresTheTerminalThenGoesOnToThePreviousHandler) {
   const std::optional<int> status = tmux.WaitForExit();
   ExpectTerminalGivenBack(tmux);
   ExpectShellModes(tmux);
-  // The build says whether the program has the address sanitizer: this
-  // test's own code may be compiled without it.
-#if defined(TARNVELD_PROGRAM_HAS_ASAN)
-  const bool reported = GetParam().sanitizer_reports;
-#else
-  const bool reported = false;
-#endif
+  const bool reported = GetParam().sanitizer_reports && ProgramsHaveAddressSanitizer();
   if (reported) {
     EXPECT_EQ(status, 1) << tmux.Text();
     EXPECT_NE(tmux.SanitizerReports().find("ERROR: AddressSanitizer: " + std::string(GetParam().name + 3)),

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/e2e_programs.h"
 #include "support/tmux_driving.h"
 
 namespace tv::e2e {
@@ -88,7 +89,8 @@ TEST(PriceEditorE2e, AFileReplacedByAnImportWhileShownLosesNoEdit) {
   std::ofstream(tmux.WorkDir() + "/csv/wire.csv") << "Size,Material,Insulation,Price\n12,Copper,THW,0.25\n";
   std::ofstream(tmux.WorkDir() + "/csv/conduit.csv") << "Size,Type,Price\n";
   std::ofstream(tmux.WorkDir() + "/csv/fittings.csv") << "Size,Description,Price\n";
-  const std::string import = "cd '" + tmux.WorkDir() + "' && '" TARNVELD_PRICES_BINARY "' import csv >/dev/null 2>&1";
+  const std::string import =
+      "cd '" + tmux.WorkDir() + "' && " + QuotedProgram(Program::kPrices) + " import csv >/dev/null 2>&1";
   ASSERT_EQ(std::system(import.c_str()), 0);
 
   tmux.Type("7.5");

@@ -12,7 +12,12 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/e2e_programs.h"
+
 namespace {
+
+using tv::e2e::Program;
+using tv::e2e::QuotedProgram;
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -32,7 +37,7 @@ class PricesToolE2e : public ::testing::Test {
   }
   // The tool's exit status, run in the directory; its output in out_.
   int Tool(const std::string& args) {
-    const std::string command = "cd '" + dir_.string() + "' && '" TARNVELD_PRICES_BINARY "' " + args +
+    const std::string command = "cd '" + dir_.string() + "' && " + QuotedProgram(Program::kPrices) + " " + args +
                                 " >out.txt 2>&1";
     const int status = std::system(command.c_str());
     out_ = ReadFile(dir_ / "out.txt");
@@ -73,7 +78,8 @@ TEST_F(PricesToolE2e, VersionAndHelpAnswerAndAFullOutputIsAnError) {
   EXPECT_EQ(Tool("--version --help"), 0);
   EXPECT_EQ(out_, "tarnveld-prices " TARNVELD_VERSION "\n");
   // The help that never reached its reader: said on stderr, not exit 0.
-  const std::string command = "'" TARNVELD_PRICES_BINARY "' --help >/dev/full 2>'" + (dir_ / "err.txt").string() + "'";
+  const std::string command =
+      QuotedProgram(Program::kPrices) + " --help >/dev/full 2>'" + (dir_ / "err.txt").string() + "'";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
   EXPECT_EQ(ReadFile(dir_ / "err.txt"), "tarnveld-prices: cannot write to standard output: No space left on device\n");

@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/e2e_programs.h"
+
 extern char** environ;
 
 namespace tv::e2e {
@@ -93,18 +95,6 @@ Result Run(const std::vector<std::string>& args) {
   std::fclose(out);
   std::fclose(err);
   return result;
-}
-
-std::string ShellQuote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -228,7 +218,7 @@ void TmuxSession::WriteFile(const std::string& name, const std::string& content)
   std::ofstream(work_dir_ + "/" + name, std::ios::binary) << content;
 }
 
-std::string TmuxSession::QuotedBinary() { return ShellQuote(TARNVELD_BINARY); }
+std::string TmuxSession::QuotedBinary() { return QuotedProgram(Program::kTarnveld); }
 
 void TmuxSession::Start(int width, int height, const std::string& redirections) {
   StartCommand(QuotedBinary() + (redirections.empty() ? "" : " " + redirections), width, height);
