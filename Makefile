@@ -21,23 +21,27 @@ run: all
 	./$(BUILD)/tarnveld
 
 # The tests build twice, warnings as errors:
-# - with g++, the compiler of the release, as the release is built (the
-#   tests' own code unoptimized); the Debian package is made from this tree
-#   and checked;
 # - with clang, the address and undefined-behaviour sanitizers on the
-#   program's code and the libFuzzer targets, each run briefly by ctest.
+#   program's code: every suite runs here, the libFuzzer targets each
+#   briefly among them;
+# - with g++, the compiler of the release, as the release is built: its
+#   release checks, the end-to-end suite (compiled once, in the clang tree)
+#   driving its programs, and the Debian package made from it and checked.
+# Each suite is compiled once; only the programs are compiled twice.
 test:
 	@scripts/check-deps.sh test
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=g++ \
-	  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build $(TEST_BUILD) -j $(JOBS)
-	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
-	@rm -f $(TEST_BUILD)/*.deb
-	@cd $(TEST_BUILD) && cpack -G DEB >/dev/null
-	@scripts/check-package.sh $(TEST_BUILD)
 	@cmake -S . -B $(CLANG_TEST_BUILD) $(CLANG_TEST_FLAGS) >/dev/null
 	@cmake --build $(CLANG_TEST_BUILD) -j $(JOBS)
 	@cd $(CLANG_TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=g++ \
+	  -DTARNVELD_TESTS=OFF -DTARNVELD_RELEASE_CHECKS=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS)
+	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(CLANG_TEST_BUILD) && TARNVELD_PROGRAMS_DIR=$(abspath $(TEST_BUILD)) \
+	  ctest --output-on-failure -j $(JOBS) -L '^e2e$$'
+	@rm -f $(TEST_BUILD)/*.deb
+	@cd $(TEST_BUILD) && cpack -G DEB >/dev/null
+	@scripts/check-package.sh $(TEST_BUILD)
 
 # DESTDIR, when set, is honoured by cmake --install.
 install: all
