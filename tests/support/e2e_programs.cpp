@@ -7,21 +7,18 @@
 namespace tv::e2e {
 
 std::string ProgramPath(Program program) {
-  const char* dir = std::getenv("TARNVELD_PROGRAMS_DIR");
-  if (dir == nullptr || *dir == '\0') {
-    switch (program) {
-      case Program::kTarnveld: return TARNVELD_BINARY;
-      case Program::kPrices: return TARNVELD_PRICES_BINARY;
-      case Program::kJob: return TARNVELD_JOB_BINARY;
-    }
-  }
-  const std::string folder = std::string(dir) + "/";
-  switch (program) {
-    case Program::kTarnveld: return folder + "tarnveld";
-    case Program::kPrices: return folder + "tarnveld-prices";
-    case Program::kJob: return folder + "tarnveld-job";
-  }
-  return {};
+  struct Built {
+    const char* path;  // where this build put it
+    const char* name;  // its name in any build's folder
+  };
+  // In the order of Program.
+  static constexpr Built kBuilt[] = {{TARNVELD_BINARY, "tarnveld"},
+                                     {TARNVELD_PRICES_BINARY, "tarnveld-prices"},
+                                     {TARNVELD_JOB_BINARY, "tarnveld-job"}};
+  const Built& built = kBuilt[static_cast<int>(program)];
+  const char* folder = std::getenv("TARNVELD_PROGRAMS_DIR");
+  if (folder == nullptr || *folder == '\0') return built.path;
+  return std::string(folder) + "/" + built.name;
 }
 
 std::string ShellQuote(const std::string& text) {
