@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/e2e_command_folder.h"
 #include "support/e2e_programs.h"
 
 namespace {
@@ -18,37 +19,19 @@ namespace {
 using tv::e2e::Program;
 using tv::e2e::QuotedProgram;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class JobToolE2e : public ::testing::Test {
+class JobToolE2e : public tv::e2e::CommandFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnveld-job-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
   // Runs a command in the directory; its stdout and stderr in out_ and err_.
   int Run(const std::string& command, const std::string& stdout_to = "out.txt") {
-    const std::string line = "cd '" + dir_.string() + "' && " + command + " >" + stdout_to + " 2>err.txt";
-    const int status = std::system(line.c_str());
-    out_ = ReadFile(dir_ / "out.txt");
-    err_ = ReadFile(dir_ / "err.txt");
-    std::filesystem::remove(dir_ / "out.txt");
-    std::filesystem::remove(dir_ / "err.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int status = RunInFolder(command + " >" + stdout_to + " 2>err.txt");
+    out_ = TakeFile("out.txt");
+    err_ = TakeFile("err.txt");
+    return status;
   }
   int Job(const std::string& args, const std::string& stdout_to = "out.txt") {
     return Run(QuotedProgram(Program::kJob) + " " + args, stdout_to);
   }
 
-  std::filesystem::path dir_;
   std::string out_, err_;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/e2e_command_folder.h"
 #include "support/e2e_programs.h"
 
 namespace {
@@ -19,33 +20,15 @@ namespace {
 using tv::e2e::Program;
 using tv::e2e::QuotedProgram;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class PricesToolE2e : public ::testing::Test {
+class PricesToolE2e : public tv::e2e::CommandFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnveld-prices-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
   // The tool's exit status, run in the directory; its output in out_.
   int Tool(const std::string& args) {
-    const std::string command = "cd '" + dir_.string() + "' && " + QuotedProgram(Program::kPrices) + " " + args +
-                                " >out.txt 2>&1";
-    const int status = std::system(command.c_str());
-    out_ = ReadFile(dir_ / "out.txt");
-    std::filesystem::remove(dir_ / "out.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int status = RunInFolder(QuotedProgram(Program::kPrices) + " " + args + " >out.txt 2>&1");
+    out_ = TakeFile("out.txt");
+    return status;
   }
 
-  std::filesystem::path dir_;
   std::string out_;
 };
 
