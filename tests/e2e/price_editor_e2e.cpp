@@ -34,24 +34,28 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Starts the program and opens the wire file in the editor: the setup
+// menu's second item leads to it, and the bar starts on "Wire Price Data
+// File". True once the first record is shown.
+bool OpenTheWireFile(TmuxSession& tmux) {
+  tmux.Start(80, 25);
+  if (!ChooseMenuItem(tmux, kSetupItem) || !tmux.WaitForText("Modify Database Prices")) return false;
+  tmux.SendKeys({"Down"});
+  if (!tmux.WaitForBackground(9, 30, kMenuBarBackground)) return false;
+  tmux.SendKeys({"Enter"});
+  if (!tmux.WaitForRow(2, "MODIFY COSTCOMP DATABASE FILES") || !tmux.WaitForText("Select File To Modify")) {
+    return false;
+  }
+  tmux.SendKeys({"Enter"});
+  return tmux.WaitForRow(18, "12 Copper THW Wire  .19");
+}
+
 TEST(PriceEditorE2e, AStoredPriceIsInTheFileAfterTheProgramQuits) {
   const std::string first = WireRecord("12", "Copper", "THW", std::string("\x5C\x8F\x42\x3E", 4));  // .19
   const std::string second = WireRecord("10", "Copper", "THW", std::string("\x9A\x99\x99\x3E", 4));  // .3
   TmuxSession tmux;
   tmux.WriteFile("wire.dat", first + second);
-  tmux.Start(80, 25);
-  ASSERT_TRUE(ChooseMenuItem(tmux, kSetupItem)) << tmux.Text();
-
-  // The setup menu's second item leads to the editor.
-  ASSERT_TRUE(tmux.WaitForText("Modify Database Prices")) << tmux.Text();
-  tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForBackground(9, 30, kMenuBarBackground)) << tmux.Text();
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitForRow(2, "MODIFY COSTCOMP DATABASE FILES")) << tmux.Text();
-  ASSERT_TRUE(tmux.WaitForText("Select File To Modify")) << tmux.Text();
-  tmux.SendKeys({"Enter"});  // the bar starts on "Wire Price Data File"
-
-  ASSERT_TRUE(tmux.WaitForRow(18, "12 Copper THW Wire  .19")) << tmux.Text();
+  ASSERT_TRUE(OpenTheWireFile(tmux)) << tmux.Text();
   tmux.Type("12.5");
   ASSERT_TRUE(tmux.WaitForRow(18, "12 Copper THW Wire  12.5")) << tmux.Text();
   tmux.SendKeys({"Enter"});
@@ -75,15 +79,7 @@ TEST(PriceEditorE2e, AFileReplacedByAnImportWhileShownLosesNoEdit) {
   TmuxSession tmux;
   tmux.WriteFile("WIRE.DAT", WireRecord("12", "Copper", "THW", std::string("\x5C\x8F\x42\x3E", 4)) +   // .19
                                  WireRecord("10", "Copper", "THW", std::string("\x9A\x99\x99\x3E", 4)));  // .3
-  tmux.Start(80, 25);
-  ASSERT_TRUE(ChooseMenuItem(tmux, kSetupItem)) << tmux.Text();
-  ASSERT_TRUE(tmux.WaitForText("Modify Database Prices")) << tmux.Text();
-  tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForBackground(9, 30, kMenuBarBackground)) << tmux.Text();
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitForText("Select File To Modify")) << tmux.Text();
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitForRow(18, "12 Copper THW Wire  .19")) << tmux.Text();
+  ASSERT_TRUE(OpenTheWireFile(tmux)) << tmux.Text();
 
   std::filesystem::create_directory(tmux.WorkDir() + "/csv");
   std::ofstream(tmux.WorkDir() + "/csv/wire.csv") << "Size,Material,Insulation,Price\n12,Copper,THW,0.25\n";
