@@ -22,33 +22,18 @@
 
 #include "cost/price_lookups.h"
 #include "cost/price_records.h"
+#include "scratch_directory.h"
 
 namespace {
 
 using namespace tv::cost;
+using tv::bench::ScratchDirectory;
 
 struct Settings {
   std::string job;
   int circuits = 10000;
   int records = 100000;
   int runs = 5;
-};
-
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    char name[] = "/tmp/tarnveld-job-bench-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("no temporary directory");
-    path_ = name;
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 // The same numbers on every run of the bench.
@@ -181,7 +166,7 @@ Summary Summarize(std::vector<Sample> samples) {
 }
 
 Summary Measure(const Settings& s, int circuits, int records, bool report) {
-  ScratchDirectory dir;
+  ScratchDirectory dir("tarnveld-job-bench");
   WritePriceFiles(dir.path(), records);
   WriteJob(dir.path() + "/job.csv", circuits);
   RunTool(s, dir.path(), report);  // the binary and the files into the page cache

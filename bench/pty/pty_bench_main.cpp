@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "pty/pty_program.h"
+#include "scratch_directory.h"
 
 namespace tv::bench {
 namespace {
@@ -105,23 +106,6 @@ struct CalculationFigures {
   double calculation_bytes = 0;
   double result_screen_repaint = 0;
   bool result_seen = false;
-};
-
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    char name[] = "/tmp/tarnveld-bench-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("no temporary directory");
-    path_ = name;
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 PtyOptions TarnveldOptions(const Settings& s, const std::string& dir, std::vector<std::string> argv = {}) {
@@ -565,7 +549,7 @@ void RunOnce(const Settings& s, const std::string& dir, bool first, MenuFigures&
 }
 
 int Run(const Settings& s) {
-  ScratchDirectory dir;
+  ScratchDirectory dir("tarnveld-bench");
   const bool with_dialog = !s.dialog.empty();
   std::vector<MenuFigures> ours(static_cast<std::size_t>(s.runs));
   std::vector<MenuFigures> theirs(with_dialog ? static_cast<std::size_t>(s.runs) : 0);
