@@ -1,5 +1,6 @@
 #include "calc/pipe_wire/pipe_wire_selector.h"
 
+#include <map>
 #include <optional>
 
 #include "calc/calculators.h"
@@ -518,6 +519,61 @@ TEST(PipeWireSizing, SizesUnderEachCodeSet) {
     EXPECT_EQ(s.thhn.size, c.thhn);
     EXPECT_EQ(s.thhn.conduit, c.thhn_conduit);
   }
+}
+
+// Over a grid of loads, runs and ambients, both tables, both metals and
+// every circuit: a small conductor is never chosen for a load above its
+// overcurrent limit (copper 14, 12 and 10 AWG at 15, 20 and 30 A, aluminum
+// 12 and 10 at 15 and 25 A, on the load with the nonlinear 125 %), and the
+// drop at the size chosen is never above the percentage asked.
+TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
+  const std::map<std::string, float> copper_limits = {{"14", 15}, {"12", 20}, {"10", 30}};
+  const std::map<std::string, float> aluminum_limits = {{"12", 15}, {"10", 25}};
+  int sized = 0;
+  for (CodeSet code : {CodeSet::kBuiltIn, CodeSet::k2023}) {
+    for (int row = 1; row <= pipe_wire::AmbientRowCount(code); ++row) {
+      for (bool aluminum : {false, true}) {
+        for (int circuit = 1; circuit <= 4; ++circuit) {
+          for (float amps = 1; amps <= 60; amps += 0.5f) {
+            for (float feet : {10.0f, 75.0f, 210.0f, 600.0f}) {
+              pipe_wire::WireRequest r;
+              r.percent = amps < 30 ? 3 : 2, r.aluminum = aluminum, r.amps = amps, r.volts = circuit == 1 ? 120 : 208;
+              r.length = feet, r.circuit = circuit, r.nonlinear = circuit == 3 && int(amps) % 2 == 0;
+              r.temperature = row;
+              const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, code);
+              const float load = r.nonlinear ? amps * 1.25f : amps;
+              for (const pipe_wire::InsulationSizing* t : {&s.thw, &s.thhn}) {
+                if (t->out_of_range) continue;
+                ++sized;
+                const auto& limits = aluminum ? aluminum_limits : copper_limits;
+                if (const auto limit = limits.find(t->size); limit != limits.end()) {
+                  ASSERT_LE(load, limit->second) << CodeSetName(code) << " row " << row << " " << amps << " A "
+                                                 << t->size << (aluminum ? " Al" : " Cu") << " circuit " << circuit;
+                }
+                ASSERT_LE(t->working.drop_percent, r.percent * (1 + 1e-6f))
+                    << CodeSetName(code) << " row " << row << " " << amps << " A " << feet << " ft circuit "
+                    << circuit << " " << t->size;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(sized, 10000) << "the grid reaches sizes, not only out-of-range answers";
+}
+
+// Table 5 of 2023 lists THHN up to 1000 kcmil. 600 A single phase at 480 V
+// over 10 ft, 30 C: the terminals' 75 C column (1000 kcmil 545 A, 1250
+// kcmil 590 A, 1500 kcmil 625 A) holds THHN to 1500 kcmil, of which the
+// table lists no THHN: out of range. THW 1500 kcmil is listed (2.1695 sq
+// in; two of them fit 4" EMT, 14.753 x 31 %).
+TEST(PipeWireSizing, THHNWithoutAnAreaInThe2023TablesIsOutOfRange) {
+  const pipe_wire::WireSizing s = pipe_wire::SizeWires(ShortSinglePhaseRun(600, 5), CodeSet::k2023);
+  EXPECT_TRUE(s.thhn.out_of_range) << s.thhn.size;
+  EXPECT_FALSE(s.thw.out_of_range);
+  EXPECT_EQ(s.thw.size, "1500 mcm");
+  EXPECT_EQ(s.thw.conduit, "4");
 }
 
 TEST(PipeWireSizing, WorkingOfThe2023Tables) {

@@ -31,16 +31,21 @@ enum class Insulation { kThw, kThhn };
 
 bool Is2023(CodeSet code) { return code == CodeSet::k2023; }
 
-// The smallest sizes carry no more than their overcurrent protection allows
-// (copper 14, 12 and 10 at 15, 20 and 30 A, aluminum 12 and 10 at 15 and
-// 25 A), whatever the 2023 table gives them; the built-in columns hold these
-// values already.
-float SmallConductorLimited(float ampacity, int size_index, bool aluminum) {
+// The overcurrent limit of the smallest sizes (copper 14, 12 and 10 at 15,
+// 20 and 30 A, aluminum 12 and 10 at 15 and 25 A), 0 for the sizes above
+// them. The built-in columns hold these values already.
+float SmallConductorLimit(int size_index, bool aluminum) {
   constexpr float kCopper[] = {15, 20, 30};
   constexpr float kAluminum[] = {0, 15, 25};
-  if (size_index > 3) return ampacity;
-  const float limit = (aluminum ? kAluminum : kCopper)[size_index - 1];
-  return std::min(ampacity, limit);
+  if (size_index > 3) return 0;
+  return (aluminum ? kAluminum : kCopper)[size_index - 1];
+}
+
+// The smallest sizes carry no more than their overcurrent protection allows,
+// whatever the 2023 table gives them.
+float SmallConductorLimited(float ampacity, int size_index, bool aluminum) {
+  const float limit = SmallConductorLimit(size_index, aluminum);
+  return limit > 0 ? std::min(ampacity, limit) : ampacity;
 }
 
 // The ampacity of a size (index from 1); the THW column is the 75 degree one.
@@ -56,16 +61,14 @@ float Ampacity(int size_index, bool aluminum, Insulation type, CodeSet code) {
   return type == Insulation::kThw ? row.cu_thw : row.cu_thhn;
 }
 
-// One conductor's area. Where the 2023 table lists no conductor of the type
-// in a size (THHN above 1000 kcmil) the built-in area stands.
+// One conductor's area; 0 where the 2023 table lists no conductor of the
+// type in a size (THHN above 1000 kcmil), which no raceway is filled with.
 float Area(int size_index, Insulation type, CodeSet code) {
   const SizeRow& row = SizeTable[size_index - 1];
-  const float built_in = type == Insulation::kThw ? row.thw_area : row.thhn_area;
-  if (!Is2023(code)) return built_in;
+  if (!Is2023(code)) return type == Insulation::kThw ? row.thw_area : row.thhn_area;
   const codes_2023::Table5Row& listed =
       codes_2023::kTable5[static_cast<std::size_t>(size_index - 1 + codes_2023::kTable5FirstAwg14)];
-  const float area = type == Insulation::kThw ? listed.thw : listed.tfn_thhn;
-  return area > 0 ? area : built_in;
+  return type == Insulation::kThw ? listed.thw : listed.tfn_thhn;
 }
 
 float ConductorConstant(bool aluminum, CodeSet code) {
@@ -115,10 +118,15 @@ int VoltageDropIndex(float cm) {
   return 0;
 }
 
-// First size index whose ampacity carries current, 0 when outside the column.
-int AmpacityIndex(float current, bool aluminum, Insulation type, CodeSet code) {
+// First size index whose ampacity carries `current`, 0 when outside the
+// column. A small conductor is chosen only where the load itself, before
+// any ambient factor, is within its overcurrent limit: a cold ambient raises
+// what its insulation carries, not what its protection allows.
+int AmpacityIndex(float current, float load, bool aluminum, Insulation type, CodeSet code) {
   if (current < 1) return 0;
   for (int i = aluminum ? 2 : 1; i <= 28; ++i) {
+    const float limit = SmallConductorLimit(i, aluminum);
+    if (limit > 0 && load > limit) continue;
     if (Ampacity(i, aluminum, type, code) >= current) return i;
   }
   return 0;
@@ -132,15 +140,25 @@ float DropPercent(const WireRequest& r, float k, float load_factor, int size_ind
   return Real(double(volts) * 100 / r.volts);
 }
 
+// The current the voltage-drop size is found for. A drop does not depend on
+// the ambient, so the 2023 sizing takes the load as it is; the built-in
+// sizing keeps the current its ampacity column is read with where that is
+// larger (a hot ambient), so that only a cold ambient changes its answer.
+// Either way the drop at the size chosen, on the load, is within the limit.
+float DropSizingAmps(float load, float design_amps, CodeSet code) {
+  return Is2023(code) ? load : std::max(load, design_amps);
+}
+
 // Sizes one type; returns false when the voltage drop is outside the table,
 // which marks both types.
 bool SizeOne(const WireRequest& r, float vd, float t, float f, Insulation type, CodeSet code,
              InsulationSizing& out) {
   const float k = ConductorConstant(r.aluminum, code);
+  const float load = Real(double(r.amps) * f);
   const float current = DesignAmps(r.amps, t, f, code);
-  const float cm = CircularMils(r, k, current, vd);
+  const float cm = CircularMils(r, k, DropSizingAmps(load, current, code), vd);
   const int by_drop = VoltageDropIndex(cm);
-  const int by_ampacity = AmpacityIndex(current, r.aluminum, type, code);
+  const int by_ampacity = AmpacityIndex(current, load, r.aluminum, type, code);
   if (by_ampacity == 0) out.out_of_range = true;
   out.size_index = by_drop > by_ampacity ? by_drop : by_ampacity;
   out.working = {.temperature_factor = t, .load_factor = f, .design_amps = current, .k = k,
@@ -149,12 +167,13 @@ bool SizeOne(const WireRequest& r, float vd, float t, float f, Insulation type, 
   // THHN must also be a size whose 75 degree ampacity carries the load as it
   // is, before any ambient correction.
   if (Is2023(code) && type == Insulation::kThhn) {
-    const float terminal = Real(double(r.amps) * f);
-    const int by_terminal = AmpacityIndex(terminal, r.aluminum, Insulation::kThw, code);
+    const int by_terminal = AmpacityIndex(load, load, r.aluminum, Insulation::kThw, code);
     if (by_terminal == 0) out.out_of_range = true;
     out.size_index = std::max(out.size_index, by_terminal);
-    out.working.terminal_amps = terminal;
+    out.working.terminal_amps = load;
   }
+  // A size with no area for the type fills no raceway: out of range.
+  if (out.size_index > 0 && Area(out.size_index, type, code) <= 0) out.out_of_range = true;
   if (out.size_index > 0) out.size = codes::kConductorSizes[static_cast<std::size_t>(out.size_index - 1)];
   if (out.size_index > 0) out.working.drop_percent = DropPercent(r, k, f, out.size_index);
   return by_drop != 0;
