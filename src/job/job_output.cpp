@@ -40,22 +40,33 @@ std::string Joined(const std::vector<std::string>& items, std::string_view betwe
   return out;
 }
 
-// The four columns of one insulation type.
-void AppendTypeColumns(std::string& row, const pipe_wire::InsulationSizing& s,
-                       const std::optional<cost_comparator::PricedPass>& bill, bool cost_known, FigureSum& sum) {
+// The four columns of one insulation type. The conduit is the trade size
+// the section prices; the cost holds what was priced, and nothing where
+// nothing was.
+void AppendTypeColumns(std::string& row, const pipe_wire::InsulationSizing& s, std::string_view priced_conduit,
+                       const std::optional<cost_comparator::PricedPass>& bill, FigureSum& sum) {
   if (s.out_of_range) {
     row += std::string(kOutOfRange) + ",,,";
     return;
   }
   cost::AppendCsvField(row, s.size);
   row += ',';
-  cost::AppendCsvField(row, s.conduit);
+  cost::AppendCsvField(row, priced_conduit.empty() ? kOutOfRange : priced_conduit);
   row += ',' + TwoDecimals(s.working.drop_percent) + ',';
-  if (bill && cost_known) {
+  if (bill && bill->items_priced > 0) {
     const std::string cost = TwoDecimals(bill->total);
     sum.Add(cost);
     row += cost;
   }
+}
+
+// What the Not Priced cell of a total says of the price files not read.
+std::string UnreadFiles(const std::vector<const cost::PriceFileLayout*>& unreadable) {
+  std::vector<std::string> files;
+  for (const cost::PriceFileLayout* layout : unreadable) {
+    files.push_back(std::string(layout->file_name) + " not found or not readable");
+  }
+  return Joined(files, "; ");
 }
 
 // A line of label and value, the value from column 24 and broken at blanks
@@ -103,6 +114,7 @@ std::string FitEnd(std::string_view text, std::size_t width) {
 std::string TwoDecimals(double value) { return WithoutBlanks(FormatMask(kFigureMask, {value})); }
 
 void FigureSum::Add(std::string_view figure) {
+  added_ = true;
   std::string cents;
   for (char c : figure) {
     if (c >= '0' && c <= '9') cents += c;
@@ -133,15 +145,22 @@ std::string ResultsCsv::Row(const JobCircuit& circuit, const CircuitResult& resu
   std::string row;
   cost::AppendCsvField(row, circuit.name);
   row += ',';
-  AppendTypeColumns(row, result.sizing.thw, result.thw_bill, result.costs_known, thw_);
+  AppendTypeColumns(row, result.sizing.thw, result.thw_conduit, result.thw_bill, thw_);
   row += ',';
-  AppendTypeColumns(row, result.sizing.thhn, result.thhn_bill, result.costs_known, thhn_);
+  AppendTypeColumns(row, result.sizing.thhn, result.thhn_conduit, result.thhn_bill, thhn_);
   row += ',';
   cost::AppendCsvField(row, Joined(result.not_priced, "; "));
   return row + "\n";
 }
 
-std::string ResultsCsv::TotalRow() const { return "Total,,,," + thw_.Text() + ",,,," + thhn_.Text() + ",\n"; }
+std::string ResultsCsv::TotalRow(const std::vector<const cost::PriceFileLayout*>& unreadable) const {
+  // A column in which nothing was priced has no total: 0.00 would read as a
+  // cost of nothing.
+  const auto total = [](const FigureSum& sum) { return sum.Added() ? sum.Text() : std::string(); };
+  std::string row = "Total,,,," + total(thw_) + ",,,," + total(thhn_) + ",";
+  cost::AppendCsvField(row, UnreadFiles(unreadable));
+  return row + "\n";
+}
 
 std::string ResultsReport::Heading(const ReportHeading& h) const {
   std::string out = "TARNVELD job report\n\n";
@@ -215,13 +234,31 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
   pair("Fill allowed (%)", kSize, [&](const auto& t) { return unless_zero(t.working.fill_percent); });
   pair("Area allowed (sq in)", kConduit, [](const auto& t) { return Shown(t.working.allowed_area); });
   pair("Conduit", kConduit, [](const auto& t) { return t.conduit; });
+  // Where the job's raceway holds less than the one sized, the next trade
+  // size up that holds the conductors is the one priced.
+  const auto priced_conduit = [&](const pipe_wire::InsulationSizing& t) -> const std::string& {
+    return &t == &s.thw ? result.thw_conduit : result.thhn_conduit;
+  };
+  const auto priced_differs = [&](const pipe_wire::InsulationSizing& t) {
+    return reached(t) == kConduit && !t.out_of_range && priced_conduit(t) != t.conduit;
+  };
+  if (priced_differs(s.thw) || priced_differs(s.thhn)) {
+    const std::string raceway(cost_comparator::RacewayWord(circuit.conduit_type, code));
+    pair("Conduit priced", kConduit, [&](const auto& t) {
+      if (!priced_differs(t)) return t.out_of_range ? std::string("-") : t.conduit + " " + raceway;
+      return priced_conduit(t).empty() ? "none up to 4 " + raceway : priced_conduit(t) + " " + raceway;
+    });
+  }
   out += "\n";
   if (s.OutOfRange()) {
     out += "  Required conductor size is out of program range: nothing is priced.\n";
     return out;
   }
-  if (!s.thw.out_of_range) out += "  " + pipe_wire::ResultLine(circuit.request, s.thw, "THW", code) + "\n";
-  if (!s.thhn.out_of_range) out += "  " + pipe_wire::ResultLine(circuit.request, s.thhn, "THHN", code) + "\n";
+  const std::string_view raceway = cost_comparator::RacewayWord(circuit.conduit_type, code);
+  for (const auto& [t, type] : {std::pair{&s.thw, "THW"}, std::pair{&s.thhn, "THHN"}}) {
+    if (t->out_of_range) continue;
+    out += "  " + pipe_wire::ResultLine(circuit.request, t->size, type, priced_conduit(*t), raceway) + "\n";
+  }
 
   out += "\n   Qty.                 Material                 Price/Unit           Price\n";
   out += "   " + std::string(74, '-') + "\n";
@@ -229,21 +266,27 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     if (bill == &result.thhn_bill) out += "\n";
     if (!*bill) continue;
     for (const std::string& line : (*bill)->lines) out += "  " + cost::ShownText(line) + "\n";
-    if (result.costs_known) sum->Add(TwoDecimals((*bill)->total));
+    if ((*bill)->items_priced > 0) sum->Add(TwoDecimals((*bill)->total));
   }
   if (!result.not_priced.empty()) out += "\n" + Item("Not priced", Joined(result.not_priced, "; "));
-  if (!result.costs_known) {
-    out += Item("", "The totals leave out what an unread price file prices, and do not count in the job "
-                    "totals.");
-  }
+  if (!result.costs_known) out += Item("", "The totals leave out what an unread price file prices.");
   return out;
 }
 
-std::string ResultsReport::Totals(std::size_t circuits) const {
+std::string ResultsReport::Totals(std::size_t circuits,
+                                  const std::vector<const cost::PriceFileLayout*>& unreadable) const {
   std::string out = "\n" + std::string(kReportWidth, '=') + "\n";
   out += "Job totals, " + std::to_string(circuits) + (circuits == 1 ? " circuit" : " circuits") + "\n\n";
-  out += Item("THW material cost", "$" + thw_.Text());
-  out += Item("THHN material cost", "$" + thhn_.Text());
+  const auto total = [](const FigureSum& sum) { return sum.Added() ? "$" + sum.Text() : std::string("nothing priced"); };
+  out += Item("THW material cost", total(thw_));
+  out += Item("THHN material cost", total(thhn_));
+  if (!unreadable.empty()) {
+    std::vector<std::string> files;
+    for (const cost::PriceFileLayout* layout : unreadable) files.emplace_back(layout->file_name);
+    const bool one = files.size() == 1;
+    out += Item("", "Incomplete: " + Joined(files, ", ") + (one ? " was" : " were") + " not read, and what " +
+                        (one ? "it prices" : "they price") + " is not counted.");
+  }
   return out;
 }
 

@@ -22,20 +22,23 @@ class FigureSum {
  public:
   void Add(std::string_view figure);
   std::string Text() const;
+  bool Added() const { return added_; }  // a figure was added, if only 0.00
 
  private:
   std::string cents_ = "0";  // most significant digit first
+  bool added_ = false;
 };
 
 inline constexpr std::string_view kCsvHeader =
     "Circuit,THW Size,THW Conduit,THW Drop %,THW Cost,THHN Size,THHN Conduit,THHN Drop %,THHN Cost,Not Priced";
 
-// The CSV writer adds each circuit's costs to the Total row it ends with.
+// The CSV writer adds each circuit's costs to the Total row it ends with,
+// whose Not Priced cell names the price files not read.
 class ResultsCsv {
  public:
   std::string Header() const;
   std::string Row(const JobCircuit& circuit, const CircuitResult& result);
-  std::string TotalRow() const;
+  std::string TotalRow(const std::vector<const cost::PriceFileLayout*>& unreadable) const;
 
  private:
   FigureSum thw_, thhn_;
@@ -53,7 +56,8 @@ class ResultsReport {
  public:
   std::string Heading(const ReportHeading& heading) const;
   std::string Circuit(const JobCircuit& circuit, const CircuitResult& result, CodeSet code);
-  std::string Totals(std::size_t circuits) const;
+  // The totals of what was priced; incomplete where a price file was not read.
+  std::string Totals(std::size_t circuits, const std::vector<const cost::PriceFileLayout*>& unreadable) const;
 
  private:
   FigureSum thw_, thhn_;

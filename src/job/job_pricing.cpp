@@ -13,9 +13,8 @@ CircuitResult SizeAndPrice(const JobCircuit& circuit, CodeSet code, const cost::
   const WireSelection& s = result.selection;
   // Under the 2023 tables a rigid or PVC raceway may need the next trade
   // size up, as on the screen.
-  const auto bill = [&](cost_comparator::PassRequest pass) {
-    const std::string priced =
-        cost_comparator::PricedTradeSize(s, pass, circuit.conduit_type, code).value_or("");
+  const auto bill = [&](cost_comparator::PassRequest pass, std::string& priced) {
+    priced = cost_comparator::PricedTradeSize(s, pass, circuit.conduit_type, code).value_or("");
     pass.conduit = priced;
     return cost_comparator::PricePass(prices, s, pass, circuit.conduit_type, circuit.quantities);
   };
@@ -27,8 +26,8 @@ CircuitResult SizeAndPrice(const JobCircuit& circuit, CodeSet code, const cost::
   const bool has_fittings = q.sweeps >= 1 || q.connectors >= 1 || q.couplings >= 1;
   result.costs_known = !unread(cost::kWireFile) && !unread(cost::kConduitFile) &&
                        !(has_fittings && unread(cost::kFittingsFile));
-  if (s.thw_shown) result.thw_bill = bill({s.thw_size, s.thw_conduit, "THW"});
-  if (s.thhn_shown) result.thhn_bill = bill({s.thhn_size, s.thhn_conduit, "THHN"});
+  if (s.thw_shown) result.thw_bill = bill({s.thw_size, s.thw_conduit, "THW"}, result.thw_conduit);
+  if (s.thhn_shown) result.thhn_bill = bill({s.thhn_size, s.thhn_conduit, "THHN"}, result.thhn_conduit);
   for (const auto* section : {&result.thw_bill, &result.thhn_bill}) {
     if (!*section) continue;
     for (const std::string& item : (*section)->not_priced) {

@@ -20,9 +20,14 @@ struct CircuitResult {
   // A section for each type the result shows, as the comparator bills it.
   std::optional<cost_comparator::PricedPass> thw_bill;
   std::optional<cost_comparator::PricedPass> thhn_bill;
+  // The trade size each section prices and shows: the selector's, or the
+  // next one up where the job's raceway needs it; "" where none holds the
+  // conductors.
+  std::string thw_conduit;
+  std::string thhn_conduit;
   std::vector<std::string> not_priced;  // of both sections, each item once
   // False when a price file the bill needed could not be read: its totals
-  // would look whole and are not, so no cost is given.
+  // hold what was priced and leave out what that file prices.
   bool costs_known = true;
 };
 

@@ -111,12 +111,12 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
     for (const JobCircuit& circuit : job.circuits) {
       out << report.Circuit(circuit, SizeAndPrice(circuit, command.code, prices), command.code);
     }
-    out << report.Totals(job.circuits.size());
+    out << report.Totals(job.circuits.size(), prices.Unreadable());
   } else {
     ResultsCsv csv;
     out << csv.Header();
     for (const JobCircuit& circuit : job.circuits) out << csv.Row(circuit, SizeAndPrice(circuit, command.code, prices));
-    out << csv.TotalRow();
+    out << csv.TotalRow(prices.Unreadable());
   }
   return 0;
 }

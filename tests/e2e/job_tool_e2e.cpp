@@ -77,7 +77,11 @@ TEST_F(JobToolE2e, WithoutPriceFilesEachIsNamedAndTheSizesAreStillGiven) {
             "WIRE.DAT: not found in the current directory or not readable; what it prices is left out\n"
             "FITTINGS.DAT: not found in the current directory or not readable; what it prices is left out\n"
             "CONDUIT.DAT: not found in the current directory or not readable; what it prices is left out\n");
-  EXPECT_NE(out_.find("\nK1,4,1,1.60,,6,3/4,2.54,,THW wire; 1 conduit; THHN wire; 3/4 conduit\nTotal,,,,0.00,,,,0.00,\n"),
+  // Nothing was priced: no cost cell, no total, and the Total row names the
+  // files.
+  EXPECT_NE(out_.find("\nK1,4,1,1.60,,6,3/4,2.54,,THW wire; 1 conduit; THHN wire; 3/4 conduit\n"
+                      "Total,,,,,,,,,WIRE.DAT not found or not readable; FITTINGS.DAT not found or not readable; "
+                      "CONDUIT.DAT not found or not readable\n"),
             std::string::npos)
       << out_;
 }

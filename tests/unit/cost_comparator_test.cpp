@@ -361,11 +361,30 @@ TEST_F(CostComparatorScreen, TheBillShowsTheTradeSizeItPriced) {
   }
 }
 
+// Two 1500 kcmil THW (2.1695 sq in each) fill 4" EMT within 31 % of 14.753
+// but no PVC-40 up to 4" (12.554): the bill says so where the conduit would
+// stand, and prices the wire alone.
+TEST_F(CostComparatorScreen, TheBillSaysWhenNoConduitOfTheTypeHoldsTheConductors) {
+  WriteFile("WIRE.DAT", Records({WireBytes("1500 mcm", "Copper", "THW", 30)}));
+  WriteFile("CONDUIT.DAT", Records({ConduitBytes("4", "P.V.C.", 5)}));
+  WriteFile("FITTINGS.DAT", Records({FittingBytes("4", "P.V.C. Coupling", 4)}));
+  app.code = CodeSet::k2023;
+  keys().Type("P\r0\r0\r2\r\r");
+  EXPECT_EQ(Run({"Copper", 2, 50, true, "1500 mcm", "4", false, "", ""}), std::nullopt);
+  EXPECT_EQ(Body(7, 10),
+            "  100 Ft         1500 mcm Copper THW Wire            30.00         3000.00\n"
+            "                 No 4\" or smaller P.V.C. Conduit holds these conductors\n"
+            " " + kRule + "\n"
+            "                 Total Material Cost                             $ 3000.00\n");
+}
+
 TEST_F(PricePassTest, WithoutATradeSizeNoConduitAndNoFittingIsPriced) {
   WritePriceFiles();
   WriteFile("CONDUIT.DAT", Records({ConduitBytes("", "E.M.T.", 1)}));  // a record with a blank size
   const auto pass = PricePass(WorkedSelection(), {"3", "", "THW"}, "E.M.T.", {2, 2, 2});
-  EXPECT_EQ(pass.lines.size(), 3u) << "the wire, the rule and the total";
+  ASSERT_EQ(pass.lines.size(), 4u) << "the wire, the line saying why, the rule and the total";
+  EXPECT_EQ(pass.lines[1], "                No 4\" or smaller E.M.T. Conduit holds these conductors")
+      << "a conduit that no size holds does not leave the bill unsaid";
   EXPECT_EQ(pass.total, 150.0f);
 }
 

@@ -282,11 +282,12 @@ TEST_F(JobToolTest, AMissingPriceFileIsNamedAndWhatItPricesIsLeftOut) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
             "FITTINGS.DAT: not found in the current directory or not readable; what it prices is left out\n");
-  // The totals would leave out the fittings: no cost is given, and what is
-  // left out is named.
-  EXPECT_NE(run.out.find("\nK1,4,1,1.60,,6,3/4,2.54,,"
+  // The costs hold what was priced (the wire and the conduit of the worked
+  // bill, without its fittings), the items left out are named, and the
+  // Total row names the file it could not read.
+  EXPECT_NE(run.out.find("\nK1,4,1,1.60,335.50,6,3/4,2.54,44.00,"
                          "1 connector; 1 coupling; 1 sweep; THHN wire; 3/4 connector; 3/4 coupling; 3/4 sweep\n"
-                         "Total,,,,0.00,,,,0.00,\n"),
+                         "Total,,,,335.50,,,,44.00,FITTINGS.DAT not found or not readable\n"),
             std::string::npos)
       << run.out;
   // A circuit without fittings needs no fittings file.
@@ -352,6 +353,84 @@ TEST_F(JobToolTest, OutputThatCannotBeWrittenIsAFailure) {
   std::ostringstream err;
   EXPECT_EQ(RunJobTool({"--help"}, out, err), 1);
   EXPECT_EQ(err.str(), "tarnveld-job: the output could not be written\n");
+}
+
+// Rows of a job (Percent, Material, Amps, Volts, Feet, Type, Ambient) whose
+// THW answer the small-conductor limits or the allowed drop decide, each
+// worked by hand: the ambient factor from the list of the tables named, the
+// ampacity from the THW (75 C) column, then the limits of the smallest sizes
+// (copper 14, 12, 10 at 15, 20, 30 A) on the load itself; the drop size from
+// circular mils = K x I x 2L / (P x V / 100) on single phase (K 12 built-in,
+// 12.9 under 2023) and the first size whose circular mils reach it; the drop
+// shown = K x I x 2L / cmil x 100 / V.
+TEST_F(JobToolTest, SmallConductorsAndTheDropHoldAtEveryAmbient) {
+  struct Case {
+    std::string_view name, code, row, thw, drop;
+  };
+  const Case cases[] = {
+      // 21 x .95 = 19.95 A, within 12 AWG's 20 A, but the load is 21 A: 10 AWG.
+      {"21 A at 23 C", "built-in", "3,C,21,120,10,1,23", "10", "0.40"},
+      // 31 x .95 = 29.45 A, within 10 AWG's 30 A, but the load is 31 A: 8 AWG.
+      {"31 A at 23 C", "built-in", "3,C,31,240,10,1,23", "8", "0.19"},
+      // 17 / 1.20 = 14.17 A, within 14 AWG's 15 A, but the load is 17 A: 12 AWG.
+      {"17 A at 10 C", "2023", "3,C,17,120,20,1,10", "12", "1.12"},
+      // 12 x 20 x 250 / 3.6 = 16,667 cmil: past 8 AWG (16,510), 6 AWG (26,240)
+      // at 12 x 20 x 250 / 26,240 = 2.29 V, 1.91 %.
+      {"drop at 23 C", "built-in", "3,C,20,120,125,1,23", "6", "1.91"},
+      // 12.9 x 20 x 276 / 3.6 = 19,780 cmil: 6 AWG at 2.71 V, 2.26 %.
+      {"drop at 10 C", "2023", "3,C,20,120,138,1,10", "6", "2.26"},
+      // Hot, the built-in drop size keeps the load times 1.14 = 22.8 A:
+      // 12 x 22.8 x 220 / 3.6 = 16,720 cmil, 6 AWG at 2.01 V, 1.68 %.
+      {"drop at 38 C", "built-in", "3,C,20,120,110,1,38", "6", "1.68"},
+      // Under 2023 the drop size takes the load: 12.9 x 20 x 220 / 3.6 =
+      // 15,767 cmil, 8 AWG at 3.44 V, 2.86 %; 20 / .88 = 22.7 A on 10 AWG.
+      {"drop at 38 C", "2023", "3,C,20,120,110,1,38", "8", "2.86"},
+  };
+  testing::WriteWorkedJobPriceFiles();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::string(c.code));
+    WriteFile("job.csv", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\nK1," + std::string(c.row) + "\n");
+    const JobRun run = Job({"size", "job.csv", "--code", std::string(c.code)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> cells = Split(Split(run.out, '\n')[1], ',');
+    ASSERT_GE(cells.size(), 4u) << run.out;
+    EXPECT_EQ(cells[1], c.thw);
+    EXPECT_EQ(cells[3], c.drop);
+  }
+}
+
+// 87 A at 480 V, three phase, 30 C, under 2023: three 3 AWG THW (Table 5:
+// .1134 each, .3402) fit 1" EMT (Table 4: .864 x 40 % = .3456) but not 1"
+// PVC-40 (.832 x 40 % = .3328): 1 1/4" PVC-40 (1.453) is priced, and shown.
+// Four 900 kcmil THW (1.3561 each, 5.4244) fit 4" EMT (14.753 x 40 % =
+// 5.9012) but not 4" PVC-40 (12.554 x 40 % = 5.0216).
+TEST_F(JobToolTest, TheConduitShownIsTheConduitPriced) {
+  using testing::ConduitBytes, testing::FittingBytes, testing::Records, testing::WireBytes;
+  WriteFile("WIRE.DAT", Records({WireBytes("3", "Copper", "THW", 1), WireBytes("900 mcm", "Copper", "THW", 20)}));
+  WriteFile("CONDUIT.DAT", Records({ConduitBytes("1", "P.V.C.", 1), ConduitBytes("1 1/4", "P.V.C.", 2),
+                                    ConduitBytes("4", "P.V.C.", 5)}));
+  WriteFile("FITTINGS.DAT", Records({FittingBytes("4", "P.V.C. Sweep", 40)}));
+  WriteFile("job.csv", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conduit,Sweeps\n"
+                       "P1,3,C,87,480,50,2,30,P,0\n"
+                       "P2,3,C,520,480,50,3,30,P,1\n");
+  const JobRun csv = Job({"size", "job.csv", "--code", "2023"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = Split(csv.out, '\n');
+  ASSERT_GE(rows.size(), 3u) << csv.out;
+  // 150 ft of wire at 1.00 and 50 ft of 1 1/4" at 2.00.
+  EXPECT_TRUE(rows[1].starts_with("P1,3,1 1/4,0.38,250.00,")) << rows[1];
+  // 200 ft at 20.00; no conduit and so no sweep.
+  EXPECT_TRUE(rows[2].starts_with("P2,900 mcm,out of range,0.08,4000.00,")) << rows[2];
+
+  const JobRun report = Job({"size", "job.csv", "--code", "2023", "--report"});
+  EXPECT_NE(report.out.find("  Three 3 Copper THW Conductors in 1 1/4 \" PVC-40\n"), std::string::npos)
+      << report.out;
+  EXPECT_NE(report.out.find("   50 Ft         1 1/4\" P.V.C. Conduit"), std::string::npos) << report.out;
+  EXPECT_NE(report.out.find("  Four 900 mcm Copper THW Conductors: no 4 \" PVC-40 or smaller holds them\n"),
+            std::string::npos)
+      << report.out;
+  EXPECT_NE(report.out.find("No 4\" or smaller P.V.C. Conduit holds these conductors"), std::string::npos)
+      << report.out;
 }
 
 TEST(FigureSum, AddsTheFiguresAsPrintedWhateverTheirSize) {

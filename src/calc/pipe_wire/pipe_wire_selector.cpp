@@ -136,18 +136,25 @@ NextStep Calculate(App& app, const HandOver& hand_over) {
 
 }  // namespace
 
-std::string pipe_wire::ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type, CodeSet code) {
+std::string pipe_wire::ResultLine(const WireRequest& r, std::string_view size, std::string_view type,
+                                  std::string_view trade_size, std::string_view raceway) {
   std::string line(CountWord(r.circuit));
   line += ' ';
-  line += s.size;
+  line += size;
   line += ' ';
   line += MaterialWord(r.aluminum);
   line += ' ';
   line += type;
+  if (trade_size.empty()) return line + " Conductors: no 4 \" " + std::string(raceway) + " or smaller holds them";
   line += " Conductors in ";
-  line += s.conduit;
-  line += code == CodeSet::k2023 ? " \" EMT" : " \" Conduit";
+  line += trade_size;
+  line += " \" ";
+  line += raceway;
   return line;
+}
+
+std::string pipe_wire::ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type, CodeSet code) {
+  return ResultLine(r, s.size, type, s.conduit, code == CodeSet::k2023 ? "EMT" : "Conduit");
 }
 
 WireSelection pipe_wire::SelectionOf(const WireRequest& r, const WireSizing& s) {

@@ -81,6 +81,11 @@ WireSizing SizeWires(const WireRequest& request, CodeSet code);
 // the raceway named ("\" EMT") under the 2023 tables.
 std::string ResultLine(const WireRequest& request, const InsulationSizing& sizing, std::string_view type,
                        CodeSet code);
+// The same with the trade size and the raceway word given: "Three 3 Copper
+// THW Conductors in 1 1/4 \" PVC-40"; an empty trade size says that none up
+// to 4 inch holds them.
+std::string ResultLine(const WireRequest& request, std::string_view size, std::string_view type,
+                       std::string_view trade_size, std::string_view raceway);
 
 // What a result hands over to the cost comparator: the types it shows, with
 // their sizes and trade sizes.

@@ -30,12 +30,15 @@ class Section {
     const float total = Real(double(total_) + double(extended));
     if (!std::isfinite(extended) || !std::isfinite(total)) return std::nullopt;
     total_ = total;
+    ++items_;
     return extended;
   }
   float total() const { return total_; }
+  int items() const { return items_; }
 
  private:
   float total_ = 0;
+  int items_ = 0;
 };
 
 std::string Lowered(std::string_view word) {
@@ -61,6 +64,13 @@ std::optional<std::string> PricedTradeSize(const WireSelection& selection, const
       codes_2023::SmallestTradeSize(raceway, total, n, static_cast<int>(from - sizes.begin()));
   if (!index) return std::nullopt;
   return std::string(sizes[static_cast<std::size_t>(*index)]);
+}
+
+std::string_view RacewayWord(std::string_view conduit_type, CodeSet code) {
+  if (code != CodeSet::k2023) return "Conduit";
+  if (conduit_type == cost::kConduitTypeWords[1]) return "RMC";
+  if (conduit_type == cost::kConduitTypeWords[2]) return "PVC-40";
+  return "EMT";
 }
 
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
@@ -96,6 +106,11 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   // fittings can be priced.
   const std::string size_words = conduit_priced ? std::string(trade_size) + " " : "";
   if (!conduit_extended) leave_out(size_words + "conduit");
+  if (!conduit_priced) {
+    // Where the other lines describe their item.
+    out.lines.push_back(std::string(16, ' ') + "No 4\" or smaller " + std::string(conduit_type) +
+                        " Conduit holds these conductors");
+  }
 
   const struct {
     float quantity;
@@ -118,6 +133,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
 
   out.lines.push_back(std::string(kRuleWidth, kRuleChar));
   out.total = section.total();
+  out.items_priced = section.items();
   out.lines.push_back(FormatMaskInPlace(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
 }

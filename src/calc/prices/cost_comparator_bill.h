@@ -41,6 +41,7 @@ struct PassRequest {
 struct PricedPass {
   std::vector<std::string> lines;  // bill lines, the rule and the total line
   float total = 0;
+  int items_priced = 0;  // the items with a line of their own; 0: nothing was priced
   // Each item the section looked for and left out, by the words a job's
   // result names it with: "THHN wire", "3/4 conduit", "3/4 sweep".
   std::vector<std::string> not_priced;
@@ -56,10 +57,16 @@ struct PricedPass {
 std::optional<std::string> PricedTradeSize(const WireSelection& selection, const PassRequest& pass,
                                            std::string_view conduit_type, CodeSet code);
 
+// The raceway a section's trade size is of, as a result line names it:
+// "Conduit" where the tables size every raceway alike, the raceway of the
+// 2023 tables otherwise ("EMT", "RMC", "PVC-40").
+std::string_view RacewayWord(std::string_view conduit_type, CodeSet code);
+
 // One section of the bill, from the records of `prices`. An item whose record
 // is missing, whose price is not a finite number of 0 or more, or whose
 // extended price would not be finite, is left out and counts nothing; a
-// fitting below 1 is not looked for.
+// fitting below 1 is not looked for. A section without a trade size (none
+// up to 4 inch holds the conductors) says so on a line of its own.
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
                      std::string_view conduit_type, const Quantities& quantities);
 // The same from the price files of the current directory, read for it.

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)results.Row(circuit, result);
     CheckWidth(report.Circuit(circuit, result, code));
   }
-  (void)results.TotalRow();
-  CheckWidth(report.Totals(job.circuits.size()));
+  (void)results.TotalRow(prices.Unreadable());
+  CheckWidth(report.Totals(job.circuits.size(), prices.Unreadable()));
   return 0;
 }
