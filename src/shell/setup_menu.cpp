@@ -118,6 +118,8 @@ void ChooseCodeTables(App& app) {
   RestoreRect(app, box, covered);
   if (item < 1) return;
   app.code = setup::kCodeItems[static_cast<std::size_t>(item - 1)].code;
+  // The title band behind the menu names the tables now in force.
+  RepaintCodeMarker(app);
   const WriteResult saved = setup::SaveCodeSet(app.code);
   if (!saved.ok()) ReportSaveFailure(app, "Tables", saved.reason);
 }

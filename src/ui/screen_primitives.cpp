@@ -48,6 +48,11 @@ void PaintCodeMarker(App& app) {
   PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), kCode2023Marker);
 }
 
+void RepaintCodeMarker(App& app) {
+  PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), std::string(kCode2023Marker.size(), ' '));
+  PaintCodeMarker(app);
+}
+
 void ClearBlock(App& app, Rect block) {
   if (block.right < block.left) return;
   const std::string blanks(static_cast<std::size_t>(block.Cols()), ' ');

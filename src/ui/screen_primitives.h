@@ -43,6 +43,9 @@ inline constexpr std::string_view kCode2023Marker = "NEC 2023";
 // The marker for the code tables in force, in the title colours; nothing
 // for the built-in tables. Cells only: the cursor and colours stay.
 void PaintCodeMarker(App& app);
+// The same over a title band that shows the marker of other tables: the
+// marker's cells are blanked first.
+void RepaintCodeMarker(App& app);
 
 // The bands of the full-screen layout that ClearBands blanks.
 struct Bands {

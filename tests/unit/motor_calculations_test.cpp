@@ -667,6 +667,19 @@ TEST_F(Motor2023Screen, StandardCalculationAsksNeitherCodeLetterNorPowerFactor) 
   EXPECT_TRUE(tones().empty());
 }
 
+// The device menu in the words of Table 430.52(C)(1): its time-delay fuse is
+// the dual-element fuse.
+TEST_F(Motor2023Screen, TheDeviceMenuNamesTheDualElementFuse) {
+  Mark({2});
+  AnswerNameplate(StandardAnswers());
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Inner(8, 11),
+            "        ║  PHASE: 1    ║  Non Timedelay Fuse          ║FLA:  16     ║\n"
+            "        ║              ║  Dual Element Fuse           ║             ║\n"
+            "        ║  SERVICE FACT║  Instantaneous Trip Breaker  ║ 40          ║\n"
+            "        ║              ║  Inverse Time Cct. Breaker   ║             ║\n");
+}
+
 TEST_F(Motor2023Screen, TheVoltageListHolds208BetweenItsEnds) {
   Mark({1});
   for (int i = 0; i < 4; ++i) keys().Extended(key::kDown);
@@ -732,7 +745,7 @@ const SetDeviceCase kSetDeviceCases[] = {
      "INVERSE TIME CCT. BREAKER: 2.2 Amps x 1 x 250 % =    5.50 Amps", "Next Standard Size = 15 Amps"},
     {"SmallInverseBreaker2023", k2023, 7, 1, 4, "INVERSE TIME CCT. BREAKER: 2.2 Amps x 250 % =    5.50 Amps",
      "Next Standard Size = 10 Amps"},
-    {"DelayFuse2023", k2023, 2, 6, 2, "TIME DELAY FUSE: 16 Amps x 175 % =   28.00 Amps",
+    {"DualElementFuse2023", k2023, 2, 6, 2, "DUAL ELEMENT FUSE: 16 Amps x 175 % =   28.00 Amps",
      "Next Standard Size = 30 Amps"},
     {"InverseBreakerOnARating2023", k2023, 2, 6, 4, "INVERSE TIME CCT. BREAKER: 16 Amps x 250 % =   40.00 Amps",
      ""},

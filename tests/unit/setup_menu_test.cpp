@@ -370,7 +370,7 @@ TEST_F(SetupScreen, EnterOnATableSavesItAndComesBackToCodeTables) {
   }
 }
 
-TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndShowsOnceSetupIsLeft) {
+TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndItsTitleBandNamesTheTablesAtOnce) {
   ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
   IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
@@ -380,7 +380,8 @@ TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndShowsOnceSetupIsLeft) {
             "║            ║  Reference Tables                             ║                 ║\n"
             "║            ║  Setup - Color and Database Prices            ║                 ║\n")
       << "the cells under the closed menu came back";
-  EXPECT_EQ(Text(2, 71, 8), "        ") << "the main menu behind setup is not repainted yet";
+  EXPECT_EQ(Text(2, 71, 8), "NEC 2023") << "the title band behind setup names the tables at once";
+  EXPECT_EQ(AttrAt(2, 71), ColourByte(15, 1)) << "in the title colours";
 
   ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
   HeadlessConsole h;
@@ -391,6 +392,14 @@ TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndShowsOnceSetupIsLeft) {
   EXPECT_FALSE(testing::RunsToReturn([&] { RunTarnveld(a); }));
   EXPECT_EQ(h.screen().RowText(2, 71, 8), "NEC 2023");
   EXPECT_EQ(h.screen().At(2, 71).attr, ColourByte(15, 1));
+}
+
+TEST_F(SetupScreen, BackToTheBuiltInTablesTheMarkerGoesAtOnce) {
+  ScratchDirectory::Write(kSettingsFile, "14,1\r\ncode=2023\r\n");
+  IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kUp).Enter();
+  ASSERT_TRUE(RunsUntilKeysRunOut());
+  EXPECT_EQ(app.code, CodeSet::kBuiltIn);
+  EXPECT_EQ(Text(2, 71, 8), "        ");
 }
 
 TEST_F(SetupScreen, EscLeavesTheTablesAsTheyWere) {

@@ -163,15 +163,15 @@ DeviceType AskDeviceType(App& app) {
   ShowStatus(app, kScrollStatus);
   const int item = LightBarMenu(
       app, {.at = {5, 25}, .frame = MenuFrame::kDouble, .title = "   Select Overcurrent Type"},
-      motor::kDeviceTexts);
+      motor::DeviceTexts(app.code));
   ClearStatus(app);
   CloseWindow(app);
   return DeviceType(item);
 }
 
 // The device menu text as a heading: trailing blanks dropped, upper case.
-std::string DeviceHeading(DeviceType type) {
-  std::string_view text = motor::kDeviceTexts[std::size_t(int(type) - 1)];
+std::string DeviceHeading(DeviceType type, CodeSet code) {
+  std::string_view text = motor::DeviceTexts(code)[std::size_t(int(type) - 1)];
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   std::string heading;
   for (char c : text) heading += char(std::toupper(static_cast<unsigned char>(c)));
@@ -181,7 +181,7 @@ std::string DeviceHeading(DeviceType type) {
 void ShowDevice(App& app, const Nameplate& plate) {
   const DeviceType type = AskDeviceType(app);
   const motor::DeviceSizing sizing = motor::SizeDevice(plate, type, app.code);
-  const std::string line = DeviceHeading(type) + ":" + NumberText(sizing.flc) + "Amps x" +
+  const std::string line = DeviceHeading(type, app.code) + ":" + NumberText(sizing.flc) + "Amps x" +
                            PowerFactorTimes(app, sizing.pfm) + NumberText(Real(sizing.multiplier * 100.0f)) +
                            "% = " + FormatMask("####.##", {double(sizing.amps)}) + " Amps";
   const Pos at{18, 7};

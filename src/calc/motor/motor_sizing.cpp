@@ -64,6 +64,11 @@ std::span<const std::string_view> VoltageTexts(CodeSet set) {
   return kVoltageTexts;
 }
 
+std::span<const std::string_view> DeviceTexts(CodeSet set) {
+  if (set == CodeSet::k2023) return tables_2023::kDeviceTexts;
+  return kDeviceTexts;
+}
+
 int VoltageOf(int item, CodeSet set) {
   const std::size_t index = std::size_t(item - 1);
   return set == CodeSet::k2023 ? tables_2023::kVoltages[index] : kVoltages[index];

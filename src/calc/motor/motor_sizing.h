@@ -25,6 +25,10 @@ struct Nameplate {
 
 // The voltage list under `set`, and the volts of its item, counted from 1.
 std::span<const std::string_view> VoltageTexts(CodeSet set);
+
+// The device menu's items under the tables of `set`, in the order of
+// DeviceType.
+std::span<const std::string_view> DeviceTexts(CodeSet set);
 int VoltageOf(int item, CodeSet set);
 
 // Whether the nameplate asks for the code letter and the power factor. The

@@ -38,6 +38,13 @@ inline constexpr std::array<FullLoadRow, 12> kTable430_248 = {{
     {10, 100, 57.5f, 55.0f, 50},
 }};
 
+// The device menu's items in the words of Table 430.52(C)(1), in the order
+// of the built-in menu: the time-delay fuse of the built-in table is the
+// table's dual-element fuse.
+inline constexpr std::array<std::string_view, 4> kDeviceTexts = {
+    "Non Timedelay Fuse        ", "Dual Element Fuse         ", "Instantaneous Trip Breaker",
+    "Inverse Time Cct. Breaker "};
+
 // NEC 2023 Table 430.52(C)(1), the row of single-phase motors: the largest
 // rating of the branch-circuit short-circuit and ground-fault device as a
 // share of the full-load current (3 for 300 %), in the order of the device
