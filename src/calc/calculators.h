@@ -11,7 +11,6 @@ void ConduitSelector(App& app);
 void GeneralCalculations(App& app);
 void ZonalCavityLighting(App& app);
 void MotorCalculations(App& app);
-void PipeWireSelector(App& app);
 void ReferenceTables(App& app);
 void VoltageDropCalculator(App& app);
 

@@ -1,6 +1,5 @@
-// The editions of the code tables a calculation can follow. Every calculator
-// keeps the tables of each edition beside it and is handed the set in force;
-// none keeps a copy of its own.
+// The key of each edition of the code tables a calculation can follow: the
+// record behind it (codes/edition.h) holds its tables and rules.
 #pragma once
 
 #include <optional>
@@ -12,6 +11,8 @@ enum class CodeSet {
   kBuiltIn,  // the program's own tables, the default
   k2023,     // the 2023 edition of the US electrical code
 };
+
+inline constexpr CodeSet kDefaultCodeSet = CodeSet::kBuiltIn;
 
 // The names the command line and the settings file use: "built-in", "2023".
 std::optional<CodeSet> ParseCodeSet(std::string_view name);

@@ -90,13 +90,15 @@ std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout,
       }
     }
   } else if (&layout == &kConduitFile) {
-    for (std::string_view type : kConduitTypeWords) {
+    for (const codes::ConduitType& conduit : codes::kConduitTypes) {
+      const std::string_view type = conduit.price_word;
       for (std::string_view size : kTradeSizes) queries.push_back({Join({size, type}), ConduitQuery(size, type)});
     }
   } else if (&layout == &kFittingsFile) {
-    for (std::string_view type : kConduitTypeWords) {
+    for (const codes::ConduitType& conduit : codes::kConduitTypes) {
+      const std::string_view type = conduit.price_word;
       for (std::string_view fitting : kFittingWords) {
-        if (fitting == "Connector" && !TakesConnectors(type)) continue;
+        if (fitting == "Connector" && !conduit.takes_connectors) continue;
         for (std::string_view size : kTradeSizes) {
           queries.push_back({Join({size, type, fitting}), FittingQuery(size, type, fitting)});
         }

@@ -1,5 +1,6 @@
 // What the cost comparator asks the price files for: the words it searches
 // with and every size, type and fitting a pipe and wire selection can bring.
+// The conduit types and their words are codes::kConduitTypes.
 #pragma once
 
 #include <array>
@@ -7,12 +8,14 @@
 #include <string_view>
 
 #include "codes/conductor_sizes.h"
+#include "codes/insulation.h"
+#include "codes/raceway.h"
 
 namespace tv::cost {
 
 inline constexpr std::array<std::string_view, 2> kMaterialWords = {"Copper", "Aluminum"};
-inline constexpr std::array<std::string_view, 2> kInsulationWords = {"THW", "THHN"};
-inline constexpr std::array<std::string_view, 3> kConduitTypeWords = {"E.M.T.", "Galvanized", "P.V.C."};
+inline constexpr std::array<std::string_view, 2> kInsulationWords = {codes::InsulationName(codes::Insulation::kThw),
+                                                                    codes::InsulationName(codes::Insulation::kThhn)};
 inline constexpr std::array<std::string_view, 3> kFittingWords = {"Connector", "Coupling", "Sweep"};
 
 inline constexpr const auto& kTradeSizes = codes::kTradeSizes;
@@ -38,9 +41,5 @@ inline bool SizeHandedOverFor(std::string_view material, std::string_view size) 
 inline constexpr float kMostWireFeet = 4 * 9999.0f;
 inline constexpr float kMostConduitFeet = 9999.0f;
 inline constexpr float kMostFittings = 99.0f;
-
-// Galvanized conduit is threaded: its connectors are neither asked for nor
-// priced.
-inline bool TakesConnectors(std::string_view conduit_type) { return conduit_type != "Galvanized"; }
 
 }  // namespace tv::cost

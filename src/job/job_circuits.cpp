@@ -202,7 +202,7 @@ class RowReader {
     return std::string(text);
   }
 
-  int Celsius(CodeSet code, int& row) {
+  int Celsius(const codes::Edition& edition, int& row) {
     const std::string_view text = Text(kAmbient);
     if (text.empty()) {
       Refuse(kAmbient, "is empty");
@@ -214,7 +214,7 @@ class RowReader {
       Refuse(kAmbient, QuotedText(text) + " is not a whole number of degrees Celsius");
       return 0;
     }
-    row = pipe_wire::AmbientRowOf(celsius, code);
+    row = pipe_wire::AmbientRowOf(celsius, edition);
     if (row == 0) Refuse(kAmbient, QuotedText(text) + " is in no band of the ambient temperature list");
     return celsius;
   }
@@ -233,7 +233,7 @@ bool HoldsNothing(const cost::CsvRow& row) {
   return true;
 }
 
-std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const ColumnPlaces& places, CodeSet code,
+std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const ColumnPlaces& places, const codes::Edition& edition,
                                       std::vector<JobProblem>& problems) {
   RowReader r(row, places, problems);
   JobCircuit circuit;
@@ -256,19 +256,21 @@ std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const ColumnPlace
       if (q.nonlinear && q.circuit != 3 && q.circuit != 0) r.Refuse(kNonlinear, "Y applies to type 3 only");
     }
   }
-  circuit.celsius = r.Celsius(code, q.temperature);
-  circuit.conduit_type = cost::kConduitTypeWords[0];
-  if (!r.Text(kConduit).empty()) {
-    if (const auto t = r.Choice(kConduit, {{"E"}, {"G"}, {"P"}}, "E, G or P")) {
-      circuit.conduit_type = cost::kConduitTypeWords[*t];
+  circuit.celsius = r.Celsius(edition, q.temperature);
+  if (const std::string_view letter = r.Text(kConduit); !letter.empty()) {
+    const auto type = letter.size() == 1 ? codes::ConduitTypeOfLetter(letter[0]) : std::nullopt;
+    if (type) {
+      circuit.conduit = *type;
+    } else {
+      r.Refuse(kConduit, QuotedText(letter) + " must be E, G or P");
     }
   }
   const auto quantity = [&](Column c) { return r.Number(c).value_or(0); };
   circuit.quantities.sweeps = quantity(kSweeps);
   circuit.quantities.connectors = quantity(kConnectors);
   circuit.quantities.couplings = quantity(kCouplings);
-  // Galvanized is threaded: the comparator asks for no connectors.
-  if (!cost::TakesConnectors(circuit.conduit_type)) circuit.quantities.connectors = 0;
+  // A threaded type: the comparator asks for no connectors.
+  if (!circuit.conduit.takes_connectors) circuit.quantities.connectors = 0;
   if (!r.good()) return std::nullopt;
   return circuit;
 }
@@ -288,7 +290,7 @@ JobProblem FromCsvProblem(const std::string& problem) {
 }  // namespace
 
 
-JobCircuits ReadJobCircuits(std::string_view csv, CodeSet code) {
+JobCircuits ReadJobCircuits(std::string_view csv, const codes::Edition& edition) {
   JobCircuits out;
   std::vector<std::string> csv_problems;
   const auto rows = cost::ParseRows(csv, csv_problems);
@@ -309,7 +311,7 @@ JobCircuits ReadJobCircuits(std::string_view csv, CodeSet code) {
                                             std::to_string(columns)});
       continue;
     }
-    if (auto circuit = ReadCircuit(row, *places, code, out.problems)) out.circuits.push_back(std::move(*circuit));
+    if (auto circuit = ReadCircuit(row, *places, edition, out.problems)) out.circuits.push_back(std::move(*circuit));
   }
   return out;
 }

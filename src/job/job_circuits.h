@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/pipe_wire/pipe_wire_selector.h"
-#include "calc/prices/cost_comparator_bill.h"
-#include "codes/code_set.h"
+#include "codes/edition.h"
+#include "codes/raceway.h"
+#include "sizing/bill/bill.h"
+#include "sizing/pipe_wire/wire_sizing.h"
 
 namespace tv::job {
 
@@ -20,7 +21,7 @@ struct JobCircuit {
   std::string name;
   pipe_wire::WireRequest request;
   int celsius = 0;                          // as given; request.temperature is its band
-  std::string_view conduit_type;            // "E.M.T.", "Galvanized" or "P.V.C."
+  codes::ConduitType conduit = codes::kConduitTypes.front();  // E.M.T. unless the row names another
   cost_comparator::Quantities quantities;   // connectors 0 for Galvanized
 };
 
@@ -37,7 +38,7 @@ struct JobCircuits {
 // Reads the CSV text: a header row naming the columns in any order and
 // letter case, then one row per circuit; rows of nothing but blanks and
 // commas are skipped. The ambient temperature is placed in a band of the
-// tables of `code`.
-JobCircuits ReadJobCircuits(std::string_view csv, CodeSet code);
+// tables of `edition`.
+JobCircuits ReadJobCircuits(std::string_view csv, const codes::Edition& edition);
 
 }  // namespace tv::job

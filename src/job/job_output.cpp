@@ -176,7 +176,8 @@ std::string ResultsReport::Heading(const ReportHeading& h) const {
   return out;
 }
 
-std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResult& result, CodeSet code) {
+std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResult& result,
+                                   const codes::Edition& edition) {
   const pipe_wire::WireRequest& q = circuit.request;
   const pipe_wire::WireSizing& s = result.sizing;
   std::string out = "\n" + std::string(kReportWidth, '=') + "\n";
@@ -191,10 +192,10 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
                                   (q.circuit == 3 ? (q.nonlinear ? ", mainly nonlinear loads" : ", linear loads")
                                                   : ""));
   out += Item("Ambient", std::to_string(circuit.celsius) + " \u00B0C, in the band " +
-                             OneBlankApart(cost::ShownText(pipe_wire::TemperatureText(q.temperature, code))));
-  std::string conduit = std::string(circuit.conduit_type) + ", " +
+                             OneBlankApart(cost::ShownText(pipe_wire::TemperatureText(q.temperature, edition))));
+  std::string conduit = std::string(circuit.conduit.price_word) + ", " +
                         Quantity(circuit.quantities.sweeps, "sweep", "sweeps") + ", ";
-  if (cost::TakesConnectors(circuit.conduit_type)) {
+  if (circuit.conduit.takes_connectors) {
     conduit += Quantity(circuit.quantities.connectors, "connector", "connectors") + ", ";
   }
   out += Item("Conduit and fittings", conduit + Quantity(circuit.quantities.couplings, "coupling", "couplings"));
@@ -221,7 +222,7 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     pair("Nonlinear load (125 %)", kSize, [](const auto& t) { return Shown(t.working.load_factor); });
   }
   pair("Design current (A)", kSize, [](const auto& t) { return Shown(t.working.design_amps); });
-  if (code == CodeSet::k2023) {
+  if (edition.wire.thhn_held_to_75c_terminals) {
     // The terminals' 75 degree column must carry the load uncorrected.
     pair("75 C terminals (A)", kSize, [&](const auto& t) { return unless_zero(t.working.terminal_amps); });
   }
@@ -243,7 +244,7 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     return reached(t) == kConduit && !t.out_of_range && priced_conduit(t) != t.conduit;
   };
   if (priced_differs(s.thw) || priced_differs(s.thhn)) {
-    const std::string raceway(cost_comparator::RacewayWord(circuit.conduit_type, code));
+    const std::string raceway(cost_comparator::RacewayName(circuit.conduit, edition));
     pair("Conduit priced", kConduit, [&](const auto& t) {
       if (!priced_differs(t)) return t.out_of_range ? std::string("-") : t.conduit + " " + raceway;
       return priced_conduit(t).empty() ? "none up to 4 " + raceway : priced_conduit(t) + " " + raceway;
@@ -254,10 +255,11 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     out += "  Required conductor size is out of program range: nothing is priced.\n";
     return out;
   }
-  const std::string_view raceway = cost_comparator::RacewayWord(circuit.conduit_type, code);
-  for (const auto& [t, type] : {std::pair{&s.thw, "THW"}, std::pair{&s.thhn, "THHN"}}) {
-    if (t->out_of_range) continue;
-    out += "  " + pipe_wire::ResultLine(circuit.request, t->size, type, priced_conduit(*t), raceway) + "\n";
+  const std::string_view raceway = cost_comparator::RacewayName(circuit.conduit, edition);
+  for (codes::Insulation type : codes::kInsulations) {
+    const pipe_wire::InsulationSizing& t = s[type];
+    if (t.out_of_range) continue;
+    out += "  " + pipe_wire::ResultLine(circuit.request, t.size, type, priced_conduit(t), raceway) + "\n";
   }
 
   out += "\n   Qty.                 Material                 Price/Unit           Price\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codes/code_set.h"
+#include "codes/edition.h"
 #include "cost/price_records.h"
 #include "job/job_circuits.h"
 #include "job/job_pricing.h"
@@ -47,7 +48,7 @@ class ResultsCsv {
 struct ReportHeading {
   std::string_view job_file;  // as named on the command line
   std::string_view date;      // "2026-12-25"
-  CodeSet code = CodeSet::kBuiltIn;
+  CodeSet code = kDefaultCodeSet;
   std::vector<const cost::PriceFileLayout*> unreadable;  // price files not read
 };
 
@@ -55,7 +56,7 @@ struct ReportHeading {
 class ResultsReport {
  public:
   std::string Heading(const ReportHeading& heading) const;
-  std::string Circuit(const JobCircuit& circuit, const CircuitResult& result, CodeSet code);
+  std::string Circuit(const JobCircuit& circuit, const CircuitResult& result, const codes::Edition& edition);
   // The totals of what was priced; incomplete where a price file was not read.
   std::string Totals(std::size_t circuits, const std::vector<const cost::PriceFileLayout*>& unreadable) const;
 

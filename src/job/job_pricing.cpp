@@ -4,19 +4,19 @@
 
 namespace tv::job {
 
-CircuitResult SizeAndPrice(const JobCircuit& circuit, CodeSet code, const cost::PriceIndex& prices) {
+CircuitResult SizeAndPrice(const JobCircuit& circuit, const codes::Edition& edition, const cost::PriceIndex& prices) {
   CircuitResult result;
-  result.sizing = pipe_wire::SizeWires(circuit.request, code);
+  result.sizing = pipe_wire::SizeWires(circuit.request, edition);
   result.selection = pipe_wire::SelectionOf(circuit.request, result.sizing);
   // An out-of-range result offers no hand-over, so nothing is billed.
   if (result.sizing.OutOfRange()) return result;
   const WireSelection& s = result.selection;
-  // Under the 2023 tables a rigid or PVC raceway may need the next trade
+  // A raceway that holds less than the one sized may need the next trade
   // size up, as on the screen.
   const auto bill = [&](cost_comparator::PassRequest pass, std::string& priced) {
-    priced = cost_comparator::PricedTradeSize(s, pass, circuit.conduit_type, code).value_or("");
+    priced = cost_comparator::PricedTradeSize(s, pass, circuit.conduit, edition).value_or("");
     pass.conduit = priced;
-    return cost_comparator::PricePass(prices, s, pass, circuit.conduit_type, circuit.quantities);
+    return cost_comparator::PricePass(prices, s, pass, circuit.conduit, circuit.quantities);
   };
   const auto unread = [&](const cost::PriceFileLayout& layout) {
     const auto& files = prices.Unreadable();
@@ -26,11 +26,11 @@ CircuitResult SizeAndPrice(const JobCircuit& circuit, CodeSet code, const cost::
   const bool has_fittings = q.sweeps >= 1 || q.connectors >= 1 || q.couplings >= 1;
   result.costs_known = !unread(cost::kWireFile) && !unread(cost::kConduitFile) &&
                        !(has_fittings && unread(cost::kFittingsFile));
-  if (s.thw_shown) result.thw_bill = bill({s.thw_size, s.thw_conduit, "THW"}, result.thw_conduit);
-  if (s.thhn_shown) result.thhn_bill = bill({s.thhn_size, s.thhn_conduit, "THHN"}, result.thhn_conduit);
-  for (const auto* section : {&result.thw_bill, &result.thhn_bill}) {
-    if (!*section) continue;
-    for (const std::string& item : (*section)->not_priced) {
+  if (s.thw_shown) result.thw_bill = bill({s.thw_size, s.thw_conduit, codes::Insulation::kThw}, result.thw_conduit);
+  if (s.thhn_shown) result.thhn_bill = bill({s.thhn_size, s.thhn_conduit, codes::Insulation::kThhn}, result.thhn_conduit);
+  for (const auto* pass : {&result.thw_bill, &result.thhn_bill}) {
+    if (!*pass) continue;
+    for (const std::string& item : (*pass)->not_priced) {
       if (std::find(result.not_priced.begin(), result.not_priced.end(), item) == result.not_priced.end()) {
         result.not_priced.push_back(item);
       }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "codes/code_set.h"
+#include "codes/edition.h"
 #include "format/quoted_text.h"
 #include "job/job_circuits.h"
 #include "job/job_output.h"
@@ -31,7 +32,7 @@ constexpr std::size_t kJobFileLimit = 16u << 20;
 struct SizeCommand {
   std::string job_file;
   bool report = false;
-  CodeSet code = CodeSet::kBuiltIn;
+  CodeSet code = kDefaultCodeSet;
 };
 
 int UsageError(std::ostream& err, const std::string& problem) {
@@ -89,7 +90,8 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
     err << command.job_file << ": cannot be read (" << reason << ")\n";
     return 1;
   }
-  const JobCircuits job = ReadJobCircuits(*text, command.code);
+  const codes::Edition& edition = codes::EditionOf(command.code);
+  const JobCircuits job = ReadJobCircuits(*text, edition);
   if (!job.problems.empty()) {
     for (const JobProblem& p : job.problems) err << command.job_file << ':' << p.line << ": " << p.reason << '\n';
     return 1;
@@ -109,13 +111,13 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
     out << report.Heading({.job_file = command.job_file, .date = options.date, .code = command.code,
                            .unreadable = prices.Unreadable()});
     for (const JobCircuit& circuit : job.circuits) {
-      out << report.Circuit(circuit, SizeAndPrice(circuit, command.code, prices), command.code);
+      out << report.Circuit(circuit, SizeAndPrice(circuit, edition, prices), edition);
     }
     out << report.Totals(job.circuits.size(), prices.Unreadable());
   } else {
     ResultsCsv csv;
     out << csv.Header();
-    for (const JobCircuit& circuit : job.circuits) out << csv.Row(circuit, SizeAndPrice(circuit, command.code, prices));
+    for (const JobCircuit& circuit : job.circuits) out << csv.Row(circuit, SizeAndPrice(circuit, edition, prices));
     out << csv.TotalRow(prices.Unreadable());
   }
   return 0;

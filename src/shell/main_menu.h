@@ -7,10 +7,16 @@
 #include <string_view>
 
 #include "calc/calculators.h"
+#include "calc/pipe_wire/pipe_wire_selector.h"
+#include "calc/prices/cost_comparator.h"
 #include "shell/setup_menu.h"
 #include "ui/app.h"
 
 namespace tv {
+
+// The selector hands its selections over to the cost comparator: the two
+// calculators meet here, where the screens are put together.
+inline void PipeWireSelectorAndCostComparator(App& app) { PipeWireSelector(app, CostComparator); }
 
 struct MainMenuEntry {
   std::string_view label;
@@ -23,7 +29,7 @@ inline constexpr MainMenuEntry kMainMenuEntries[] = {
     {"General Calculations", GeneralCalculations},
     {"Lighting Calculations (Zonal Cavity Method)", ZonalCavityLighting},
     {"Motor Calculations", MotorCalculations},
-    {"Pipe and Wire Selector and Costcomp", PipeWireSelector},
+    {"Pipe and Wire Selector and Costcomp", PipeWireSelectorAndCostComparator},
     {"Reference Tables", ReferenceTables},
     {"Setup - Color and Database Prices", SetupMenu},
     {"Voltage Drop Calculator", VoltageDropCalculator},

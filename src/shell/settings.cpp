@@ -33,7 +33,7 @@ std::optional<int> NextNumber(const std::string& text, std::size_t& at) {
 // The tables a "code=" line names; the last such line counts, and one naming
 // nothing known is passed over like any other line.
 CodeSet ParseCodeLine(std::string_view text) {
-  CodeSet code = CodeSet::kBuiltIn;
+  CodeSet code = kDefaultCodeSet;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -73,7 +73,7 @@ ColourPair ParseColourPair(const std::string& text) {
 std::string SettingsText(const Settings& settings) {
   std::string text = setup::SettingsLine(settings.pair.fg, settings.pair.bg);
   // The built-in tables are what a file without the line means.
-  if (settings.code != CodeSet::kBuiltIn) {
+  if (settings.code != kDefaultCodeSet) {
     text += std::string(kCodeKey) + std::string(CodeSetName(settings.code)) + "\r\n";
   }
   return text;

@@ -107,8 +107,7 @@ void ColourSetUp(App& app) {
 // choice into force and saves it, ESC leaves everything as it was. The cells
 // it covers come back when it closes.
 void ChooseCodeTables(App& app) {
-  std::vector<std::string_view> labels;
-  for (const setup::CodeItem& item : setup::kCodeItems) labels.push_back(item.label);
+  const std::vector<std::string_view> labels = setup::CodeItemLabels();
   MenuOptions options = kCodeMenu;
   options.bar_on = setup::CodeItemOf(app.code);
   options.esc_leaves = true;
@@ -117,7 +116,7 @@ void ChooseCodeTables(App& app) {
   const int item = LightBarMenu(app, options, labels);
   RestoreRect(app, box, covered);
   if (item < 1) return;
-  app.code = setup::kCodeItems[static_cast<std::size_t>(item - 1)].code;
+  app.code = setup::CodeOfItem(item);
   // The title band behind the menu names the tables now in force.
   RepaintCodeMarker(app);
   const WriteResult saved = setup::SaveCodeSet(app.code);

@@ -2,27 +2,20 @@
 // one chosen, apart from the screen so that they can be checked on their own.
 #pragma once
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 #include "codes/code_set.h"
 #include "platform/files.h"
 
 namespace tv::setup {
 
-struct CodeItem {
-  std::string_view label;
-  CodeSet code;
-};
+// The menu's items: one an edition, in the order of the registry.
+std::vector<std::string_view> CodeItemLabels();
 
-// In the order the menu shows them.
-inline constexpr std::array<CodeItem, 2> kCodeItems = {{
-    {"Built-in Tables", CodeSet::kBuiltIn},
-    {"NEC 2023 Tables", CodeSet::k2023},
-}};
-
-// The menu's item (1 up) for the tables.
+// The menu's item (1 up) for the tables, and the tables of an item.
 int CodeItemOf(CodeSet code);
+CodeSet CodeOfItem(int item);
 
 // Stores the tables in the settings file, replacing it whole; the colour
 // line it holds is kept.

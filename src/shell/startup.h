@@ -19,7 +19,7 @@ inline constexpr const char* kMainMenuTitle = "  TARNVELD ELECTRICAL CALCULATOR 
 // not know are passed over, so older and newer forms of the file both read.
 struct Settings {
   ColourPair pair{7, 0};
-  CodeSet code = CodeSet::kBuiltIn;
+  CodeSet code = kDefaultCodeSet;
 };
 
 // The settings stored in the file, or the defaults when the file is absent

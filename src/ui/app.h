@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codes/code_set.h"
+#include "codes/edition.h"
 #include "platform/console.h"
 #include "ui/kit_types.h"
 
@@ -26,7 +27,9 @@ struct App {
   ColourPair pair;
   std::vector<OpenedWindow> windows;
   // The code tables every calculation follows in this run.
-  CodeSet code = CodeSet::kBuiltIn;
+  CodeSet code = kDefaultCodeSet;
+  // Its record: the tables and rules the engines are handed.
+  const codes::Edition& edition() const { return codes::EditionOf(code); }
 
   Screen& screen() { return con.screen(); }
   // Sets the screen's colours to the colour pair.

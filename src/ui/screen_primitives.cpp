@@ -44,12 +44,13 @@ void PaintFullScreen(App& app, std::string_view title) {
 }
 
 void PaintCodeMarker(App& app) {
-  if (app.code != CodeSet::k2023) return;
-  PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), kCode2023Marker);
+  const std::string_view marker = app.edition().marker;
+  if (marker.empty()) return;
+  PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), marker);
 }
 
 void RepaintCodeMarker(App& app) {
-  PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), std::string(kCode2023Marker.size(), ' '));
+  PutText(app, kCodeMarkerAt, ColourByte(app.TitleColours()), std::string(kCodeMarkerWidth, ' '));
   PaintCodeMarker(app);
 }
 

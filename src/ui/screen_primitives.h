@@ -38,7 +38,7 @@ void PaintFullScreen(App& app, std::string_view title);
 // Where the title band names the code tables in force, so that every answer
 // shows which tables it came from. The built-in tables go unnamed.
 inline constexpr Pos kCodeMarkerAt{2, 71};
-inline constexpr std::string_view kCode2023Marker = "NEC 2023";
+inline constexpr int kCodeMarkerWidth = 8;  // to the frame: the longest marker an edition may have
 
 // The marker for the code tables in force, in the title colours; nothing
 // for the built-in tables. Cells only: the cursor and colours stay.

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "calc/box_fill/box_fill.h"
+#include "sizing/box_fill/box_fill.h"
 
 namespace tv::box_fill {
 namespace {
@@ -24,11 +24,11 @@ TEST(DeviceBox2023Allowance, EachSizeTakesItsAllowanceOfTable314_16B) {
     DeviceBoxRequest request;
     request.quantities[std::size_t(i)] = 1;
     request.straps = 1;
-    const DeviceBoxFill fill = FillDeviceBox(request, k2023);
-    EXPECT_FLOAT_EQ(fill.allowance, allowances[i]) << ConductorAllowances[std::size_t(i)].label;
-    EXPECT_FLOAT_EQ(fill.conductors, allowances[i]) << ConductorAllowances[std::size_t(i)].label;
-    EXPECT_FLOAT_EQ(fill.straps, 2 * allowances[i]) << ConductorAllowances[std::size_t(i)].label;
-    EXPECT_FLOAT_EQ(fill.total, 3 * allowances[i]) << ConductorAllowances[std::size_t(i)].label;
+    const DeviceBoxFill fill = FillDeviceBox(request, codes::EditionOf(k2023));
+    EXPECT_FLOAT_EQ(fill.allowance, allowances[i]) << kConductorLabels[std::size_t(i)];
+    EXPECT_FLOAT_EQ(fill.conductors, allowances[i]) << kConductorLabels[std::size_t(i)];
+    EXPECT_FLOAT_EQ(fill.straps, 2 * allowances[i]) << kConductorLabels[std::size_t(i)];
+    EXPECT_FLOAT_EQ(fill.total, 3 * allowances[i]) << kConductorLabels[std::size_t(i)];
   }
 }
 
@@ -44,7 +44,7 @@ class DeviceBox2023Fill : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(DeviceBox2023Fill, CountsTwoAllowancesPerStrap) {
   const FillCase& c = GetParam();
-  const DeviceBoxFill fill = FillDeviceBox(c.request, k2023);
+  const DeviceBoxFill fill = FillDeviceBox(c.request, codes::EditionOf(k2023));
   EXPECT_FLOAT_EQ(fill.allowance, c.expected.allowance);
   EXPECT_FLOAT_EQ(fill.conductors, c.expected.conductors);
   EXPECT_FLOAT_EQ(fill.straps, c.expected.straps);

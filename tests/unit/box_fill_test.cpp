@@ -1,5 +1,5 @@
 // The device box fill and pull box arithmetic on its own.
-#include "calc/box_fill/box_fill.h"
+#include "sizing/box_fill/box_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ class DeviceBoxFillCases : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(DeviceBoxFillCases, GivesEachVolume) {
   const FillCase& c = GetParam();
-  const DeviceBoxFill fill = FillDeviceBox(c.request, CodeSet::kBuiltIn);
+  const DeviceBoxFill fill = FillDeviceBox(c.request, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(fill.allowance, c.expected.allowance);
   EXPECT_FLOAT_EQ(fill.conductors, c.expected.conductors);
   EXPECT_FLOAT_EQ(fill.straps, c.expected.straps);
@@ -82,9 +82,9 @@ TEST(DeviceBoxAllowance, EachSizeAloneTakesItsOwnAllowance) {
     DeviceBoxRequest request;
     request.quantities[std::size_t(i)] = 1;
     request.straps = 1;
-    const DeviceBoxFill fill = FillDeviceBox(request, CodeSet::kBuiltIn);
-    EXPECT_FLOAT_EQ(fill.allowance, allowances[i]) << ConductorAllowances[std::size_t(i)].label;
-    EXPECT_FLOAT_EQ(fill.total, 2 * allowances[i]) << ConductorAllowances[std::size_t(i)].label;
+    const DeviceBoxFill fill = FillDeviceBox(request, codes::EditionOf(CodeSet::kBuiltIn));
+    EXPECT_FLOAT_EQ(fill.allowance, allowances[i]) << kConductorLabels[std::size_t(i)];
+    EXPECT_FLOAT_EQ(fill.total, 2 * allowances[i]) << kConductorLabels[std::size_t(i)];
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "calc/calculators.h"
 #include "calc/prices/price_editor.h"
+#include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "support/app_fixture.h"
 #include "support/scratch_directory.h"
@@ -35,7 +36,7 @@ const ScreenCase kScreens[] = {
     {"cost to operate", GeneralCalculations, {kEnter}},
     {"zonal cavity lighting", ZonalCavityLighting, {}},
     {"the motor calculations", MotorCalculations, {}},
-    {"the pipe and wire selector", PipeWireSelector, {}},
+    {"the pipe and wire selector", PipeWireSelectorAndCostComparator, {}},
     {"the reference tables' menu", ReferenceTables, {}},
     {"a reference table", ReferenceTables, {kEnter}},
     {"the voltage drop calculator", VoltageDropCalculator, {}},

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "calc/pipe_wire/pipe_wire_selector.h"
-#include "calc/pipe_wire/pipe_wire_selector_tables_2023.h"
-#include "codes/ampacity_2023.h"
-#include "codes/chapter9_2023.h"
+#include "codes/nec2023/wire_tables.h"
+#include "codes/nec2023/ampacity.h"
+#include "codes/nec2023/chapter9.h"
 #include "codes/conductor_sizes.h"
 
 namespace tv {
@@ -179,19 +179,19 @@ TEST(Table310_15B11, AmbientBandsAsPrinted) {
       {"66-70°C     150-158°F", .33f, .58f},   {"71-75°C     159-167°F", 0, .50f},
       {"76-80°C     168-176°F", 0, .41f},      {"81-85°C     177-185°F", 0, .29f},
   };
-  ASSERT_EQ(pipe_wire::AmbientRowCount(CodeSet::k2023), 16);
+  ASSERT_EQ(pipe_wire::AmbientRowCount(codes::EditionOf(CodeSet::k2023)), 16);
   for (int row = 1; row <= 16; ++row) {
     const Band& band = printed[row - 1];
     std::string shown;
-    for (char c : pipe_wire::TemperatureText(row, CodeSet::k2023)) {
+    for (char c : pipe_wire::TemperatureText(row, codes::EditionOf(CodeSet::k2023))) {
       if (c == '\xF8') shown += "°";
       else if (c == '\xF3') shown += '<';
       else shown += c;
     }
     EXPECT_EQ(shown, band.text) << row;
-    EXPECT_EQ(pipe_wire::TemperatureText(row, CodeSet::k2023).size(), 21u) << row;
-    EXPECT_EQ(pipe_wire_2023::kAmbientBands[row - 1].thw, band.thw) << band.text;
-    EXPECT_EQ(pipe_wire_2023::kAmbientBands[row - 1].thhn, band.thhn) << band.text;
+    EXPECT_EQ(pipe_wire::TemperatureText(row, codes::EditionOf(CodeSet::k2023)).size(), 21u) << row;
+    EXPECT_EQ(codes_2023::kAmbientBands[row - 1].factor.thw, band.thw) << band.text;
+    EXPECT_EQ(codes_2023::kAmbientBands[row - 1].factor.thhn, band.thhn) << band.text;
   }
 }
 
@@ -201,15 +201,15 @@ TEST(Table310_15B11, WholeDegreesFindTheirBand) {
   };
   const Case cases[] = {{std::numeric_limits<int>::min(), 1}, {-20, 1}, {10, 1}, {11, 2}, {30, 5},
                         {61, 12}, {65, 12}, {66, 13}, {85, 16}, {86, 0}};
-  for (const Case& c : cases) EXPECT_EQ(pipe_wire::AmbientRowOf(c.celsius, CodeSet::k2023), c.row) << c.celsius;
+  for (const Case& c : cases) EXPECT_EQ(pipe_wire::AmbientRowOf(c.celsius, codes::EditionOf(CodeSet::k2023)), c.row) << c.celsius;
 }
 
 // NEC 2023 Chapter 9 Table 8, direct-current resistance at 75 C of 1000 ft
 // of 1000 kcmil, that is K in ohm-circular-mils per foot: stranded uncoated
 // copper 12.9 (0.0129 ohm/kFT), aluminum 21.2 (0.0212 ohm/kFT).
 TEST(ChapterNineTable8, ConductorConstants) {
-  EXPECT_EQ(pipe_wire_2023::kCopperConstant, 12.9f);
-  EXPECT_EQ(pipe_wire_2023::kAluminumConstant, 21.2f);
+  EXPECT_EQ(codes_2023::kCopperConstant, 12.9f);
+  EXPECT_EQ(codes_2023::kAluminumConstant, 21.2f);
 }
 
 }  // namespace

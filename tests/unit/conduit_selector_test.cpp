@@ -15,7 +15,6 @@ namespace tv {
 namespace {
 
 using conduit::CellQuantity;
-using conduit::FillLimits;
 using conduit::SmallestConduit;
 
 // ---- arithmetic -----------------------------------------------------------
@@ -36,14 +35,19 @@ TEST(ConduitFill, AnAreaEqualToTheAllowableAreaFitsAndTheNextRealDoesNot) {
     long count;
     int column;
   };
-  for (const Column col : {Column{1, conduit::kFillOne}, Column{2, conduit::kFillTwo},
-                           Column{3, conduit::kFillOverTwo}, Column{120 * 9999L, conduit::kFillOverTwo}}) {
-    for (int i = 0; i < conduit::kTradeSizes; ++i) {
-      const float limit = FillLimits[static_cast<std::size_t>(i)][static_cast<std::size_t>(col.column)];
-      EXPECT_EQ(SmallestConduit(limit, col.count), i) << "N " << col.count << ", size " << i;
-      const int next = i + 1 < conduit::kTradeSizes ? i + 1 : -1;
-      EXPECT_EQ(SmallestConduit(std::nextafter(limit, 100.0f), col.count), next)
-          << "N " << col.count << ", size " << i;
+  for (const codes::Edition* edition : codes::Editions()) {
+    const auto& conduits = edition->conduit_selector.conduits;
+    const int sizes = static_cast<int>(conduits.size());
+    for (const Column col : {Column{1, codes::kFillOne}, Column{2, codes::kFillTwo},
+                             Column{3, codes::kFillOverTwo}, Column{120 * 9999L, codes::kFillOverTwo}}) {
+      for (int i = 0; i < sizes; ++i) {
+        const float limit = conduits[static_cast<std::size_t>(i)].allowed[static_cast<std::size_t>(col.column)];
+        EXPECT_EQ(SmallestConduit(limit, col.count, *edition), i)
+            << edition->name << " N " << col.count << ", size " << i;
+        const int next = i + 1 < sizes ? i + 1 : -1;
+        EXPECT_EQ(SmallestConduit(std::nextafter(limit, 100.0f), col.count, *edition), next)
+            << edition->name << " N " << col.count << ", size " << i;
+      }
     }
   }
 }
@@ -624,8 +628,8 @@ TEST(ConduitAreas2023, EachGroupFromItsTable5Types) {
       {"no 2023 THW in 18: built-in", 0, 2, .0088f},
       {"no 2023 RHH in 16: built-in", 1, 3, .0196f},
   };
-  for (const Case& c : cases) EXPECT_EQ(conduit::ConductorArea(c.size, c.group, CodeSet::k2023), c.area) << c.name;
-  EXPECT_EQ(conduit::ConductorArea(3, 0, CodeSet::kBuiltIn), .0117f);
+  for (const Case& c : cases) EXPECT_EQ(conduit::ConductorArea(c.size, c.group, codes::EditionOf(CodeSet::k2023)), c.area) << c.name;
+  EXPECT_EQ(conduit::ConductorArea(3, 0, codes::EditionOf(CodeSet::kBuiltIn)), .0117f);
 }
 
 }  // namespace

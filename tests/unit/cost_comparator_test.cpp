@@ -17,6 +17,12 @@ namespace tv {
 namespace {
 
 using cost_comparator::PassRequest;
+
+constexpr codes::Insulation kThw = codes::Insulation::kThw;
+constexpr codes::Insulation kThhn = codes::Insulation::kThhn;
+
+// The conduit type of a price-file word, as the comparator's menu gives it.
+codes::ConduitType TypeOf(std::string_view word) { return codes::ConduitTypeOfWord(word).value(); }
 using cost_comparator::PricePass;
 using cost_comparator::Quantities;
 using testing::ConduitBytes;
@@ -208,7 +214,7 @@ class PricePassTest : public ::testing::Test {
 
 TEST_F(PricePassTest, AMissingWireRecordLeavesTheWireOutOfLineAndTotal) {
   WritePriceFiles();
-  const auto pass = PricePass(WorkedSelection(), {"4", "1", "THHN"}, "E.M.T.", {});
+  const auto pass = PricePass(WorkedSelection(), {"4", "1", kThhn}, TypeOf("E.M.T."), {});
   EXPECT_EQ(pass.lines, (std::vector<std::string>{
                             " 200 Ft         1\" E.M.T. Conduit                    1.35          270.00",
                             std::string(74, char(196)),
@@ -220,14 +226,14 @@ TEST_F(PricePassTest, NothingFoundLeavesTheRuleAndATotalOfNothing) {
   WriteFile("WIRE.DAT", std::string());
   WriteFile("CONDUIT.DAT", std::string());
   WriteFile("FITTINGS.DAT", std::string());
-  const auto pass = PricePass(WorkedSelection(), {"3", "1", "THW"}, "P.V.C.", {2, 2, 2});
+  const auto pass = PricePass(WorkedSelection(), {"3", "1", kThw}, TypeOf("P.V.C."), {2, 2, 2});
   EXPECT_EQ(pass.lines.size(), 2u);
   EXPECT_EQ(pass.lines[1], "                Total Material Cost                             $    0.00");
 }
 
 TEST_F(PricePassTest, AFittingBelowOneIsNeitherSearchedNorBilled) {
   WritePriceFiles();
-  const auto pass = PricePass(WorkedSelection(), {"4", "1", "THW"}, "E.M.T.", {.sweeps = 0.5f, .connectors = 0,
+  const auto pass = PricePass(WorkedSelection(), {"4", "1", kThw}, TypeOf("E.M.T."), {.sweeps = 0.5f, .connectors = 0,
                                                                                .couplings = -2});
   EXPECT_EQ(pass.lines.size(), 3u);
   EXPECT_EQ(pass.total, 270.0f);
@@ -250,7 +256,7 @@ TEST_P(WireQuantityTest, ShowsTheRoundedFootageAndPricesTheExactOne) {
   WriteFile("FITTINGS.DAT", std::string());
   const Rounding& r = GetParam();
   const auto pass = PricePass({"Copper", r.conductors, r.length, true, "12", "1/2", false, "", ""},
-                              {"12", "1/2", "THW"}, "E.M.T.", {});
+                              {"12", "1/2", kThw}, TypeOf("E.M.T."), {});
   ASSERT_EQ(pass.lines.size(), 3u);
   EXPECT_EQ(pass.lines[0].substr(0, 4), r.quantity);
   EXPECT_EQ(pass.lines[0].substr(65), r.extended);
@@ -276,12 +282,12 @@ TEST_F(PricePassTest, PricesThatAreNotFiniteOrNegativeOrOverflowAreLeftOut) {
   const WireSelection selection{"Copper", 2, 100, true, "12", "1/2", true, "10", "1/2"};
   // The first match wins even when its price is unusable: the later record
   // is not used instead.
-  const auto thw = PricePass(selection, {"12", "1/2", "THW"}, "E.M.T.", {});
+  const auto thw = PricePass(selection, {"12", "1/2", kThw}, TypeOf("E.M.T."), {});
   EXPECT_EQ(thw.lines.size(), 2u);
   EXPECT_EQ(thw.total, 0.0f);
   // 200 feet at the largest price overflow 32 bits; one sweep at it does not,
   // but adding it to nothing else keeps the total finite.
-  const auto thhn = PricePass(selection, {"10", "1/2", "THHN"}, "E.M.T.", {.sweeps = 1});
+  const auto thhn = PricePass(selection, {"10", "1/2", kThhn}, TypeOf("E.M.T."), {.sweeps = 1});
   ASSERT_EQ(thhn.lines.size(), 3u);
   EXPECT_EQ(thhn.lines[0].substr(0, 4), "   1");
   EXPECT_EQ(thhn.total, huge);
@@ -302,7 +308,7 @@ TEST(PricedTradeSize, The2023TablesCheckTheChosenRacewaysOwnArea) {
     const char* name;
     WireSelection selection;
     PassRequest pass;
-    const char* type;
+    std::string_view type;
     CodeSet code;
     std::optional<std::string> priced;
   };
@@ -311,17 +317,17 @@ TEST(PricedTradeSize, The2023TablesCheckTheChosenRacewaysOwnArea) {
   // no 4" rigid metal conduit (12.882) or PVC (12.554).
   const WireSelection two_large{"Copper", 2, 50, true, "1500 mcm", "4", false, "", ""};
   const Case cases[] = {
-      {"EMT is the selector's raceway", worked, {"3", "1", "THW"}, "E.M.T.", CodeSet::k2023, "1"},
-      {"THW fits 1\" rigid metal conduit", worked, {"3", "1", "THW"}, "Galvanized", CodeSet::k2023, "1"},
-      {"THW needs 1 1/4\" PVC", worked, {"3", "1", "THW"}, "P.V.C.", CodeSet::k2023, "1 1/4"},
-      {"THHN fits 1\" PVC", worked, {"3", "1", "THHN"}, "P.V.C.", CodeSet::k2023, "1"},
-      {"the built-in tables price the selector's size", worked, {"3", "1", "THW"}, "P.V.C.", CodeSet::kBuiltIn, "1"},
-      {"no rigid metal conduit up to 4\"", two_large, {"1500 mcm", "4", "THW"}, "Galvanized", CodeSet::k2023,
+      {"EMT is the selector's raceway", worked, {"3", "1", kThw}, "E.M.T.", CodeSet::k2023, "1"},
+      {"THW fits 1\" rigid metal conduit", worked, {"3", "1", kThw}, "Galvanized", CodeSet::k2023, "1"},
+      {"THW needs 1 1/4\" PVC", worked, {"3", "1", kThw}, "P.V.C.", CodeSet::k2023, "1 1/4"},
+      {"THHN fits 1\" PVC", worked, {"3", "1", kThhn}, "P.V.C.", CodeSet::k2023, "1"},
+      {"the built-in tables price the selector's size", worked, {"3", "1", kThw}, "P.V.C.", CodeSet::kBuiltIn, "1"},
+      {"no rigid metal conduit up to 4\"", two_large, {"1500 mcm", "4", kThw}, "Galvanized", CodeSet::k2023,
        std::nullopt},
-      {"no PVC up to 4\"", two_large, {"1500 mcm", "4", "THW"}, "P.V.C.", CodeSet::k2023, std::nullopt},
+      {"no PVC up to 4\"", two_large, {"1500 mcm", "4", kThw}, "P.V.C.", CodeSet::k2023, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(cost_comparator::PricedTradeSize(c.selection, c.pass, c.type, c.code), c.priced) << c.name;
+    EXPECT_EQ(cost_comparator::PricedTradeSize(c.selection, c.pass, TypeOf(c.type), codes::EditionOf(c.code)), c.priced) << c.name;
   }
 }
 
@@ -381,7 +387,7 @@ TEST_F(CostComparatorScreen, TheBillSaysWhenNoConduitOfTheTypeHoldsTheConductors
 TEST_F(PricePassTest, WithoutATradeSizeNoConduitAndNoFittingIsPriced) {
   WritePriceFiles();
   WriteFile("CONDUIT.DAT", Records({ConduitBytes("", "E.M.T.", 1)}));  // a record with a blank size
-  const auto pass = PricePass(WorkedSelection(), {"3", "", "THW"}, "E.M.T.", {2, 2, 2});
+  const auto pass = PricePass(WorkedSelection(), {"3", "", kThw}, TypeOf("E.M.T."), {2, 2, 2});
   ASSERT_EQ(pass.lines.size(), 4u) << "the wire, the line saying why, the rule and the total";
   EXPECT_EQ(pass.lines[1], "                No 4\" or smaller E.M.T. Conduit holds these conductors")
       << "a conduit that no size holds does not leave the bill unsaid";
@@ -395,7 +401,7 @@ TEST_F(PricePassTest, EveryFieldAtTheLargestValuesKeepsTheMasksLength) {
   WriteFile("FITTINGS.DAT", Records({FittingBytes("1/2", "E.M.T. Sweep", huge / 100)}));
   // Nine conductors of 99999 feet, 99 sweeps.
   const WireSelection selection{"Copper", 9, 99999, false, "", "", true, "10", "1/2"};
-  const auto pass = PricePass(selection, {"10", "1/2", "THHN"}, "E.M.T.", {.sweeps = 99});
+  const auto pass = PricePass(selection, {"10", "1/2", kThhn}, TypeOf("E.M.T."), {.sweeps = 99});
   ASSERT_EQ(pass.lines.size(), 5u);
   EXPECT_EQ(pass.lines[0], "%*** Ft         10 Copper THHN Wire                 %****        %*******");
   EXPECT_EQ(pass.lines[1], "%*** Ft         1/2\" E.M.T. Conduit                 %****        %*******");

@@ -16,7 +16,7 @@ constexpr std::string_view kHeader =
 
 std::vector<std::string> Problems(std::string_view csv) {
   std::vector<std::string> out;
-  for (const JobProblem& p : ReadJobCircuits(csv, CodeSet::kBuiltIn).problems) {
+  for (const JobProblem& p : ReadJobCircuits(csv, codes::EditionOf(CodeSet::kBuiltIn)).problems) {
     out.push_back(std::to_string(p.line) + ": " + p.reason);
   }
   return out;
@@ -29,7 +29,7 @@ TEST(JobCircuits, ReadsTheColumnsInAnyOrderAndCaseWithTheOptionalOnesLeftOut) {
       ",,,,,,,\r\n"
       "\r\n"
       "75,3,200,480,100,Aluminum,3,\"Panel \"\"B\"\", 2\"\r\n",
-      CodeSet::kBuiltIn);
+      codes::EditionOf(CodeSet::kBuiltIn));
   ASSERT_TRUE(job.problems.empty()) << job.problems[0].reason;
   ASSERT_EQ(job.circuits.size(), 2u);
   const JobCircuit& k1 = job.circuits[0];
@@ -42,7 +42,7 @@ TEST(JobCircuits, ReadsTheColumnsInAnyOrderAndCaseWithTheOptionalOnesLeftOut) {
   EXPECT_EQ(k1.request.length, 110.0f);
   EXPECT_EQ(k1.request.circuit, 2);
   EXPECT_EQ(k1.request.temperature, 2);  // 26-30 degrees
-  EXPECT_EQ(k1.conduit_type, "E.M.T.");
+  EXPECT_EQ(k1.conduit.price_word, "E.M.T.");
   EXPECT_EQ(k1.quantities.sweeps, 0.0f);
   const JobCircuit& b = job.circuits[1];
   EXPECT_EQ(b.line, 5u);
@@ -56,19 +56,19 @@ TEST(JobCircuits, TakesTheAnswersAsTheScreensFieldsTakeThem) {
   const auto job = ReadJobCircuits(std::string(kHeader) +
                                        "a,1,C,.5,999,9999,3,y,21,g,.5,9,-1\n"
                                        "b,1.5,a,1,1,1,3,N,80,p,99,2,3\n",
-                                   CodeSet::kBuiltIn);
+                                   codes::EditionOf(CodeSet::kBuiltIn));
   ASSERT_TRUE(job.problems.empty()) << job.problems[0].reason;
   const JobCircuit& a = job.circuits[0];
   EXPECT_EQ(a.request.amps, 0.5f);
   EXPECT_TRUE(a.request.nonlinear);
   EXPECT_EQ(a.request.temperature, 1);
-  EXPECT_EQ(a.conduit_type, "Galvanized");
+  EXPECT_EQ(a.conduit.price_word, "Galvanized");
   EXPECT_EQ(a.quantities.sweeps, 0.5f);
   EXPECT_EQ(a.quantities.connectors, 0.0f);  // Galvanized takes none
   EXPECT_EQ(a.quantities.couplings, -1.0f);  // used as typed
   const JobCircuit& b = job.circuits[1];
   EXPECT_EQ(b.request.percent, 1.5f);
-  EXPECT_EQ(b.conduit_type, "P.V.C.");
+  EXPECT_EQ(b.conduit.price_word, "P.V.C.");
   EXPECT_EQ(b.request.temperature, 10);
   EXPECT_EQ(b.quantities.connectors, 2.0f);
 }
@@ -126,7 +126,7 @@ TEST(JobCircuits, RefusesWhatTheScreensRefuseNamingTheLineAndTheField) {
       continue;
     }
     EXPECT_EQ(Problems(std::string(kHeader) + c.row + "\n"), std::vector<std::string>{"2: " + c.reason});
-    EXPECT_TRUE(ReadJobCircuits(std::string(kHeader) + c.row + "\n", CodeSet::kBuiltIn).circuits.empty());
+    EXPECT_TRUE(ReadJobCircuits(std::string(kHeader) + c.row + "\n", codes::EditionOf(CodeSet::kBuiltIn)).circuits.empty());
   }
   EXPECT_TRUE(Problems(std::string(kHeader) + good + "\n").empty());
 }

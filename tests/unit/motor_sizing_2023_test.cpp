@@ -15,7 +15,7 @@
 #include <ostream>
 #include <string>
 
-#include "calc/motor/motor_sizing.h"
+#include "sizing/motor/motor_sizing.h"
 
 namespace tv::motor {
 namespace {
@@ -48,17 +48,17 @@ TEST(Motor2023Tables, FullLoadCurrentsAreThoseOfTable430_248) {
   for (int item = 1; item <= 12; ++item) {
     const FullLoadCase& row = kTable430_248[item - 1];
     for (const Column& c : kColumns) {
-      EXPECT_FLOAT_EQ(TableCurrent(item, c.volts, k2023), row.amps[c.column]) << row.hp << " HP at " << c.volts;
+      EXPECT_FLOAT_EQ(TableCurrent(item, c.volts, codes::EditionOf(k2023)), row.amps[c.column]) << row.hp << " HP at " << c.volts;
     }
   }
 }
 
 TEST(Motor2023Tables, TheVoltageListAdds200And208Volts) {
   const std::array<int, 8> expected = {110, 115, 120, 200, 208, 220, 230, 240};
-  ASSERT_EQ(VoltageTexts(k2023).size(), expected.size());
+  ASSERT_EQ(codes::EditionOf(k2023).motor.voltage_texts.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(VoltageTexts(k2023)[i], std::to_string(expected[i])) << i + 1;
-    EXPECT_EQ(VoltageOf(int(i) + 1, k2023), expected[i]) << i + 1;
+    EXPECT_EQ(codes::EditionOf(k2023).motor.voltage_texts[i], std::to_string(expected[i])) << i + 1;
+    EXPECT_EQ(VoltageOf(int(i) + 1, codes::EditionOf(k2023)), expected[i]) << i + 1;
   }
 }
 
@@ -74,7 +74,7 @@ TEST(Motor2023Tables, DevicePercentagesAreThoseOfTable430_52C1) {
                            {DeviceType::kInverseTimeBreaker, 2.5f}};
   for (const Row& row : kRows) {
     for (CodeGroup code : {CodeGroup::kNoLetter, CodeGroup::kFtoV, CodeGroup::kBtoE, CodeGroup::kA}) {
-      EXPECT_EQ(DeviceMultiplier(row.type, code, k2023), row.multiplier) << int(row.type) << ", " << int(code);
+      EXPECT_EQ(DeviceMultiplier(row.type, code, codes::EditionOf(k2023)), row.multiplier) << int(row.type) << ", " << int(code);
     }
   }
 }
@@ -86,12 +86,12 @@ TEST(Motor2023Tables, StandardRatingsAreThoseOfTable240_6A) {
                               100,  110,  125,  150,  175,  200,  225,  250, 300, 350, 400, 450, 500,
                               600,  700,  800,  1000, 1200, 1600, 2000, 2500, 3000, 4000, 5000, 6000};
   for (DeviceType type : {DeviceType::kTimeDelayFuse, DeviceType::kInverseTimeBreaker}) {
-    EXPECT_EQ(NextStandardRating(type, 0.5f, k2023), 10) << int(type);
+    EXPECT_EQ(NextStandardRating(type, 0.5f, codes::EditionOf(k2023)), 10) << int(type);
     for (std::size_t i = 0; i < std::size(kRatings); ++i) {
-      EXPECT_EQ(NextStandardRating(type, float(kRatings[i]), k2023), kRatings[i]) << int(type);
+      EXPECT_EQ(NextStandardRating(type, float(kRatings[i]), codes::EditionOf(k2023)), kRatings[i]) << int(type);
       const std::optional<int> next =
           i + 1 < std::size(kRatings) ? std::optional<int>(kRatings[i + 1]) : std::nullopt;
-      EXPECT_EQ(NextStandardRating(type, float(kRatings[i]) + 0.5f, k2023), next) << int(type) << " above "
+      EXPECT_EQ(NextStandardRating(type, float(kRatings[i]) + 0.5f, codes::EditionOf(k2023)), next) << int(type) << " above "
                                                                                    << kRatings[i];
     }
   }
@@ -110,7 +110,7 @@ class Motor2023ConductorSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(Motor2023ConductorSize, TakesTheFirstSizeOfTable310_16ThatHoldsTheCurrent) {
   const SizeCase& c = GetParam();
-  const ConductorSizes sizes = SizeMotorConductor(c.amps, k2023);
+  const ConductorSizes sizes = SizeMotorConductor(c.amps, codes::EditionOf(k2023));
   EXPECT_EQ(sizes.thw, c.thw);
   EXPECT_EQ(sizes.thhn, c.thhn);
 }
@@ -138,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The nameplate's code letter and power factor are not asked under 2023;
 // whatever they hold counts for nothing.
 TEST(Motor2023Sizing, ConductorIs125PercentOfTheTableCurrentWithoutPowerFactor) {
-  EXPECT_TRUE(UsesCodeLetterAndPowerFactor(CodeSet::kBuiltIn));
-  EXPECT_FALSE(UsesCodeLetterAndPowerFactor(k2023));
+  EXPECT_TRUE(UsesCodeLetterAndPowerFactor(codes::EditionOf(CodeSet::kBuiltIn)));
+  EXPECT_FALSE(UsesCodeLetterAndPowerFactor(codes::EditionOf(k2023)));
   const ConductorSizing ten_hp =
-      SizeConductor({.volts = 208, .hp_item = 12, .fla = 52, .pf_percent = 85}, k2023);
+      SizeConductor({.volts = 208, .hp_item = 12, .fla = 52, .pf_percent = 85}, codes::EditionOf(k2023));
   EXPECT_FLOAT_EQ(ten_hp.flc, 55);
   EXPECT_FLOAT_EQ(ten_hp.pfm, 1);
   EXPECT_FLOAT_EQ(ten_hp.amps, 68.75f);
@@ -151,7 +151,7 @@ TEST(Motor2023Sizing, ConductorIs125PercentOfTheTableCurrentWithoutPowerFactor) 
 
 TEST(Motor2023Sizing, DeviceIgnoresTheCodeLetterAndPowerFactor) {
   const Nameplate plate{.volts = 200, .hp_item = 9, .fla = 19, .code = CodeGroup::kA, .pf_percent = 75};
-  const DeviceSizing instant = SizeDevice(plate, DeviceType::kInstantTripBreaker, k2023);
+  const DeviceSizing instant = SizeDevice(plate, DeviceType::kInstantTripBreaker, codes::EditionOf(k2023));
   EXPECT_FLOAT_EQ(instant.flc, 19.6f);
   EXPECT_FLOAT_EQ(instant.pfm, 1);
   EXPECT_FLOAT_EQ(instant.multiplier, 8);
@@ -161,10 +161,10 @@ TEST(Motor2023Sizing, DeviceIgnoresTheCodeLetterAndPowerFactor) {
 
 TEST(Motor2023Sizing, ASmallBreakerCurrentStepsUpToTen) {
   const Nameplate sixth_hp{.volts = 230, .hp_item = 1, .fla = 2};
-  const DeviceSizing breaker = SizeDevice(sixth_hp, DeviceType::kInverseTimeBreaker, k2023);
+  const DeviceSizing breaker = SizeDevice(sixth_hp, DeviceType::kInverseTimeBreaker, codes::EditionOf(k2023));
   EXPECT_FLOAT_EQ(breaker.amps, 5.5f);
   EXPECT_EQ(breaker.next_size, 10);
-  const DeviceSizing built_in = SizeDevice(sixth_hp, DeviceType::kInverseTimeBreaker, CodeSet::kBuiltIn);
+  const DeviceSizing built_in = SizeDevice(sixth_hp, DeviceType::kInverseTimeBreaker, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_EQ(built_in.next_size, 15);
 }
 

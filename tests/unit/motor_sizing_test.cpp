@@ -1,6 +1,6 @@
 // The motor calculator's look-ups and arithmetic on their own: table current,
 // power factor, conductor steps, standard ratings and the overload factor.
-#include "calc/motor/motor_sizing.h"
+#include "sizing/motor/motor_sizing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/table_checks.h"
 
 namespace tv::motor {
 namespace {
-
-// The conductor steps and the standard ratings are searched from the top for
-// the first that holds the current.
-TEST(MotorTables, FirstFitColumnsAscend) {
-  using testing::ExpectAscending;
-  ExpectAscending("THW limit", kAmpacitySteps, [](const AmpacityStep& s) { return s.thw; });
-  ExpectAscending("THHN limit", kAmpacitySteps, [](const AmpacityStep& s) { return s.thhn; });
-  ExpectAscending("standard rating", kStandardRatings, [](int rating) { return rating; });
-}
 
 struct TableCurrentCase {
   const char* name;
@@ -36,7 +26,7 @@ class MotorTableCurrent : public ::testing::TestWithParam<TableCurrentCase> {};
 
 TEST_P(MotorTableCurrent, IsHalvedOnlyFor220To240Volts) {
   const TableCurrentCase& c = GetParam();
-  EXPECT_FLOAT_EQ(TableCurrent(c.hp_item, c.volts, CodeSet::kBuiltIn), c.flc);
+  EXPECT_FLOAT_EQ(TableCurrent(c.hp_item, c.volts, codes::EditionOf(CodeSet::kBuiltIn)), c.flc);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,18 +42,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MotorPowerFactor, TheSixPercentagesAndEmptyGiveTheirMultipliers) {
-  EXPECT_EQ(PowerFactorMultiplier(0), 1.0f);
-  EXPECT_EQ(PowerFactorMultiplier(100), 1.0f);
-  EXPECT_EQ(PowerFactorMultiplier(95), 1.05f);
-  EXPECT_EQ(PowerFactorMultiplier(90), 1.11f);
-  EXPECT_EQ(PowerFactorMultiplier(85), 1.18f);
-  EXPECT_EQ(PowerFactorMultiplier(80), 1.25f);
-  EXPECT_EQ(PowerFactorMultiplier(75), 1.33f);
+  EXPECT_EQ(PowerFactorMultiplier(0, codes::EditionOf(CodeSet::kBuiltIn)), 1.0f);
+  EXPECT_EQ(PowerFactorMultiplier(100, codes::EditionOf(CodeSet::kBuiltIn)), 1.0f);
+  EXPECT_EQ(PowerFactorMultiplier(95, codes::EditionOf(CodeSet::kBuiltIn)), 1.05f);
+  EXPECT_EQ(PowerFactorMultiplier(90, codes::EditionOf(CodeSet::kBuiltIn)), 1.11f);
+  EXPECT_EQ(PowerFactorMultiplier(85, codes::EditionOf(CodeSet::kBuiltIn)), 1.18f);
+  EXPECT_EQ(PowerFactorMultiplier(80, codes::EditionOf(CodeSet::kBuiltIn)), 1.25f);
+  EXPECT_EQ(PowerFactorMultiplier(75, codes::EditionOf(CodeSet::kBuiltIn)), 1.33f);
 }
 
 TEST(MotorPowerFactor, AnyOtherValueIsRefused) {
   for (float percent : {70.0f, 99.0f, 96.0f, 85.5f, -95.0f, 1.0f, 10.0f}) {
-    EXPECT_EQ(PowerFactorMultiplier(percent), std::nullopt) << percent;
+    EXPECT_EQ(PowerFactorMultiplier(percent, codes::EditionOf(CodeSet::kBuiltIn)), std::nullopt) << percent;
   }
 }
 
@@ -80,7 +70,7 @@ class MotorConductorSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(MotorConductorSize, TakesTheFirstStepThatHoldsTheCurrent) {
   const SizeCase& c = GetParam();
-  const ConductorSizes sizes = SizeMotorConductor(c.amps, CodeSet::kBuiltIn);
+  const ConductorSizes sizes = SizeMotorConductor(c.amps, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_EQ(sizes.thw, c.thw);
   EXPECT_EQ(sizes.thhn, c.thhn);
 }
@@ -113,7 +103,7 @@ class MotorStandardRating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(MotorStandardRating, IsTheFirstRatingNotBelowTheCurrent) {
   const RatingCase& c = GetParam();
-  EXPECT_EQ(NextStandardRating(c.type, c.amps, CodeSet::kBuiltIn), c.rating);
+  EXPECT_EQ(NextStandardRating(c.type, c.amps, codes::EditionOf(CodeSet::kBuiltIn)), c.rating);
 }
 
 constexpr DeviceType kFuse = DeviceType::kNonTimeDelayFuse;
@@ -139,29 +129,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MotorDevice, AStandardDeviceCurrentStepsUpToNothing) {
   const Nameplate one_hp{.volts = 115, .hp_item = 6, .fla = 16};
-  const DeviceSizing on_rating = SizeDevice(one_hp, kInverse, CodeSet::kBuiltIn);
+  const DeviceSizing on_rating = SizeDevice(one_hp, kInverse, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(on_rating.amps, 40);
   EXPECT_EQ(on_rating.next_size, std::nullopt);
 
-  const DeviceSizing fuse = SizeDevice(one_hp, kFuse, CodeSet::kBuiltIn);
+  const DeviceSizing fuse = SizeDevice(one_hp, kFuse, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(fuse.amps, 48);
   EXPECT_EQ(fuse.next_size, 50);
 
-  const DeviceSizing instant = SizeDevice(one_hp, kInstant, CodeSet::kBuiltIn);
+  const DeviceSizing instant = SizeDevice(one_hp, kInstant, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(instant.amps, 112);
   EXPECT_EQ(instant.next_size, 125);
 }
 
 TEST(MotorDevice, ASmallFuseCurrentStepsUpToTen) {
   const Nameplate sixth_hp{.volts = 230, .hp_item = 1, .fla = 2};
-  const DeviceSizing fuse = SizeDevice(sixth_hp, kDelayFuse, CodeSet::kBuiltIn);
+  const DeviceSizing fuse = SizeDevice(sixth_hp, kDelayFuse, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(fuse.amps, 3.85f);
   EXPECT_EQ(fuse.next_size, 10);
 }
 
 TEST(MotorDevice, TheCodeLetterGroupAndPowerFactorScaleTheCurrent) {
   const Nameplate plate{.volts = 120, .hp_item = 9, .fla = 30, .code = CodeGroup::kBtoE, .pf_percent = 80};
-  const DeviceSizing fuse = SizeDevice(plate, kFuse, CodeSet::kBuiltIn);
+  const DeviceSizing fuse = SizeDevice(plate, kFuse, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(fuse.flc, 34);
   EXPECT_FLOAT_EQ(fuse.pfm, 1.25f);
   EXPECT_FLOAT_EQ(fuse.multiplier, 2.5f);
@@ -170,14 +160,14 @@ TEST(MotorDevice, TheCodeLetterGroupAndPowerFactorScaleTheCurrent) {
 }
 
 TEST(MotorConductor, RequiredCurrentIs125PercentOfTheCorrectedTableCurrent) {
-  const ConductorSizing ten_hp = SizeConductor({.volts = 230, .hp_item = 12, .fla = 48, .pf_percent = 85}, CodeSet::kBuiltIn);
+  const ConductorSizing ten_hp = SizeConductor({.volts = 230, .hp_item = 12, .fla = 48, .pf_percent = 85}, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(ten_hp.flc, 50);
   EXPECT_FLOAT_EQ(ten_hp.pfm, 1.18f);
   EXPECT_FLOAT_EQ(ten_hp.amps, 73.75f);
   EXPECT_EQ(ten_hp.sizes.thw, "4");
   EXPECT_EQ(ten_hp.sizes.thhn, "6");
 
-  const ConductorSizing one_hp = SizeConductor({.volts = 115, .hp_item = 6, .fla = 16}, CodeSet::kBuiltIn);
+  const ConductorSizing one_hp = SizeConductor({.volts = 115, .hp_item = 6, .fla = 16}, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_FLOAT_EQ(one_hp.amps, 20);
   EXPECT_EQ(one_hp.sizes.thw, "14");
   EXPECT_EQ(one_hp.sizes.thhn, "14");

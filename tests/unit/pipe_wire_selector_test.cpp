@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/calculators.h"
+#include "shell/main_menu.h"
 #include "support/app_fixture.h"
 #include "support/price_fixtures.h"
 #include "ui/screen_primitives.h"
@@ -413,7 +414,7 @@ TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuHandsCtrlEndToTheCostComparat
   const testing::ScratchDirectory no_price_files;
   TypeCalculation({});
   keys().Extended(key::kCtrlEnd).Press('x');
-  EXPECT_TRUE(RunsToReturn([&] { PipeWireSelector(app); }));
+  EXPECT_TRUE(RunsToReturn([&] { PipeWireSelectorAndCostComparator(app); }));
   EXPECT_EQ(Text(2, 27, 27), "PIPE & WIRE COST COMPARATOR");
   EXPECT_EQ(Text(10, 15, 25), "Can't Find File: WIRE.DAT");
   EXPECT_TRUE(app.windows.empty());
@@ -423,7 +424,7 @@ TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuHandsCtrlEndToTheCostComparat
 TEST(PipeWireSizing, WorkedExampleSizes) {
   pipe_wire::WireRequest r;
   r.percent = 3, r.amps = 100, r.volts = 480, r.length = 200, r.circuit = 2, r.temperature = 2;
-  const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, CodeSet::kBuiltIn);
+  const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, codes::EditionOf(CodeSet::kBuiltIn));
   EXPECT_EQ(s.thw.size, "3");
   EXPECT_EQ(s.thw.size_index, 7);
   EXPECT_EQ(s.thw.conduit, "1 1/4");
@@ -436,22 +437,26 @@ TEST(PipeWireSizing, ConduitLookUp) {
   struct Case {
     float area;
     int conductors;
-    int position;
+    int position;  // from 1 in the trade sizes, 0 for none
   };
   const Case cases[] = {
       {.12f, 3, 1},  {.1201f, 3, 2}, {.09f, 2, 1},   {.1f, 2, 2},  {.6f, 4, 4},
       {.47f, 2, 4},  {5.09f, 3, 10}, {5.1f, 3, 0},   {6.0f, 3, 0},  // a fit at 6.38 has no size
       {3.94f, 2, 10}, {4.0f, 2, 0},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(pipe_wire::ConduitPosition(c.area, c.conductors), c.position) << c.area << " n " << c.conductors;
+  const codes::Edition& built_in = codes::EditionOf(CodeSet::kBuiltIn);
+  for (const codes::RacewayFill* raceway : built_in.wire.raceways) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(pipe_wire::SmallestTradeSize(*raceway, c.area, c.conductors) + 1, c.position)
+          << c.area << " n " << c.conductors;
+    }
   }
 }
 
 TEST(PipeWireSizing, TemperatureTextsAreTwentyOneCharacters) {
-  for (int row = 1; row <= 10; ++row) EXPECT_EQ(pipe_wire::TemperatureText(row, CodeSet::kBuiltIn).size(), 21u) << row;
-  EXPECT_EQ(pipe_wire::TemperatureText(1, CodeSet::kBuiltIn), "21-25\xF8" "C       70-77\xF8" "F");
-  EXPECT_EQ(pipe_wire::TemperatureText(10, CodeSet::kBuiltIn), "71-80\xF8" "C     160-176\xF8" "F");
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(pipe_wire::TemperatureText(row, codes::EditionOf(CodeSet::kBuiltIn)).size(), 21u) << row;
+  EXPECT_EQ(pipe_wire::TemperatureText(1, codes::EditionOf(CodeSet::kBuiltIn)), "21-25\xF8" "C       70-77\xF8" "F");
+  EXPECT_EQ(pipe_wire::TemperatureText(10, codes::EditionOf(CodeSet::kBuiltIn)), "71-80\xF8" "C     160-176\xF8" "F");
 }
 
 
@@ -510,7 +515,7 @@ std::vector<SizingCase> SizingCases() {
 TEST(PipeWireSizing, SizesUnderEachCodeSet) {
   for (const SizingCase& c : SizingCases()) {
     SCOPED_TRACE(c.name);
-    const pipe_wire::WireSizing s = pipe_wire::SizeWires(c.request, c.code);
+    const pipe_wire::WireSizing s = pipe_wire::SizeWires(c.request, codes::EditionOf(c.code));
     EXPECT_EQ(s.thw.out_of_range, c.thw.empty());
     if (!c.thw.empty()) {
       EXPECT_EQ(s.thw.size, c.thw);
@@ -531,7 +536,7 @@ TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
   const std::map<std::string, float> aluminum_limits = {{"12", 15}, {"10", 25}};
   int sized = 0;
   for (CodeSet code : {CodeSet::kBuiltIn, CodeSet::k2023}) {
-    for (int row = 1; row <= pipe_wire::AmbientRowCount(code); ++row) {
+    for (int row = 1; row <= pipe_wire::AmbientRowCount(codes::EditionOf(code)); ++row) {
       for (bool aluminum : {false, true}) {
         for (int circuit = 1; circuit <= 4; ++circuit) {
           for (float amps = 1; amps <= 60; amps += 0.5f) {
@@ -540,7 +545,7 @@ TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
               r.percent = amps < 30 ? 3 : 2, r.aluminum = aluminum, r.amps = amps, r.volts = circuit == 1 ? 120 : 208;
               r.length = feet, r.circuit = circuit, r.nonlinear = circuit == 3 && int(amps) % 2 == 0;
               r.temperature = row;
-              const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, code);
+              const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, codes::EditionOf(code));
               const float load = r.nonlinear ? amps * 1.25f : amps;
               for (const pipe_wire::InsulationSizing* t : {&s.thw, &s.thhn}) {
                 if (t->out_of_range) continue;
@@ -569,7 +574,7 @@ TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
 // table lists no THHN: out of range. THW 1500 kcmil is listed (2.1695 sq
 // in; two of them fit 4" EMT, 14.753 x 31 %).
 TEST(PipeWireSizing, THHNWithoutAnAreaInThe2023TablesIsOutOfRange) {
-  const pipe_wire::WireSizing s = pipe_wire::SizeWires(ShortSinglePhaseRun(600, 5), CodeSet::k2023);
+  const pipe_wire::WireSizing s = pipe_wire::SizeWires(ShortSinglePhaseRun(600, 5), codes::EditionOf(CodeSet::k2023));
   EXPECT_TRUE(s.thhn.out_of_range) << s.thhn.size;
   EXPECT_FALSE(s.thw.out_of_range);
   EXPECT_EQ(s.thw.size, "1500 mcm");
@@ -577,7 +582,7 @@ TEST(PipeWireSizing, THHNWithoutAnAreaInThe2023TablesIsOutOfRange) {
 }
 
 TEST(PipeWireSizing, WorkingOfThe2023Tables) {
-  const pipe_wire::WireSizing hot = pipe_wire::SizeWires(ShortSinglePhaseRun(40, 12), CodeSet::k2023);
+  const pipe_wire::WireSizing hot = pipe_wire::SizeWires(ShortSinglePhaseRun(40, 12), codes::EditionOf(CodeSet::k2023));
   EXPECT_FLOAT_EQ(hot.thw.working.temperature_factor, .47f);
   EXPECT_FLOAT_EQ(hot.thw.working.design_amps, 40 / .47f);
   EXPECT_FLOAT_EQ(hot.thw.working.k, 12.9f);
@@ -591,10 +596,10 @@ TEST(PipeWireSizing, WorkingOfThe2023Tables) {
 
   pipe_wire::WireRequest aluminum = ShortSinglePhaseRun(40, 5);
   aluminum.aluminum = true, aluminum.circuit = 2;
-  const pipe_wire::WireSizing three = pipe_wire::SizeWires(aluminum, CodeSet::k2023);
+  const pipe_wire::WireSizing three = pipe_wire::SizeWires(aluminum, codes::EditionOf(CodeSet::k2023));
   EXPECT_FLOAT_EQ(three.thw.working.k, 21.2f);
   EXPECT_EQ(three.thhn.working.fill_percent, 40.0f);
-  EXPECT_EQ(pipe_wire::SizeWires(aluminum, CodeSet::kBuiltIn).thw.working.k, 17.0f);
+  EXPECT_EQ(pipe_wire::SizeWires(aluminum, codes::EditionOf(CodeSet::kBuiltIn)).thw.working.k, 17.0f);
 }
 
 TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {

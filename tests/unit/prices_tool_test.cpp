@@ -366,9 +366,10 @@ TEST(PriceCheck, AsksForEveryConduitAndFittingButNoGalvanizedConnector) {
 // while two of it fit the built-in 4" conduit.
 TEST(PriceCheck, HandedOverSizesEndWhereTheBuiltInSelectorFillsNoFourInchConduit) {
   const auto fits_four_inch = [](std::string_view size) {
-    for (std::string_view insulation : kInsulationWords) {
-      const float two = 2 * pipe_wire::ConductorArea(size, insulation, CodeSet::kBuiltIn);
-      if (pipe_wire::ConduitPosition(two, 2) != 0) return true;
+    const codes::Edition& built_in = codes::EditionOf(CodeSet::kBuiltIn);
+    for (codes::Insulation insulation : codes::kInsulations) {
+      const float two = 2 * pipe_wire::ConductorArea(size, insulation, built_in);
+      if (pipe_wire::SmallestTradeSize(*built_in.wire.raceways[0], two, 2) >= 0) return true;
     }
     return false;
   };

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/box_fill/box_fill.h"
+#include "sizing/box_fill/box_fill.h"
 #include "calc/box_fill/box_fill_screens.h"
 #include "format/number_text.h"
 #include "ui/field_entry.h"
@@ -41,7 +41,7 @@ bool RunCalculation(App& app) {
   PaintFullScreen(app, "DEVICE BOX FILL CALCULATIONS");
   DrawFrame(app, kQuantityFrame);
   for (int i = 0; i < kConductorSizes; ++i) {
-    PrintAt(app, {kFirstQuantityRow + i, kSizeLabelCol}, ConductorAllowances[std::size_t(i)].label);
+    PrintAt(app, {kFirstQuantityRow + i, kSizeLabelCol}, kConductorLabels[std::size_t(i)]);
   }
   // Every calculation starts from nothing: no answer of an earlier one counts.
   DeviceBoxRequest request;
@@ -66,7 +66,7 @@ bool RunCalculation(App& app) {
   request.grounding = AskYes(app, kStrapsRow + 4);
   request.isolated_ground = AskYes(app, kStrapsRow + 5);
 
-  const DeviceBoxFill fill = FillDeviceBox(request, app.code);
+  const DeviceBoxFill fill = FillDeviceBox(request, app.edition());
   PrintVolume(app, 16, "Cubic Inch Volume Required for Size 18 thru 6 Conductors .. :",
               fill.conductors);
   PrintVolume(app, 17, "Cubic Inch Volume Required for All Device Straps .......... :", fill.straps);

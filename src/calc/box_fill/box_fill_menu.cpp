@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calc/box_fill/box_fill_screens.h"
-#include "calc/box_fill/box_fill_tables.h"
+#include "sizing/box_fill/box_fill_tables.h"
 #include "calc/calculators.h"
 #include "ui/light_bar_menu.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/box_fill/box_fill.h"
+#include "sizing/box_fill/box_fill.h"
 #include "calc/box_fill/box_fill_screens.h"
 #include "format/number_text.h"
 #include "ui/field_entry.h"

@@ -96,13 +96,13 @@ bool AnotherCalculation(App& app) {
 // the user wants another calculation.
 bool RunCalculation(App& app, const QuantityGrid& grid) {
   PaintCalculationFrame(app);
-  const ConduitCalculation calc = conduit::Calculate(grid, app.code);
+  const ConduitCalculation calc = conduit::Calculate(grid, app.edition());
   ShowList(app, calc);
   if (calc.count == 0) {
     ShowNoInput(app);
     return true;
   }
-  if (const auto conduit = conduit::RequiredConduit(calc.area, calc.count, app.code)) {
+  if (const auto conduit = conduit::RequiredConduit(calc.area, calc.count, app.edition())) {
     ShowConduit(app, calc.area, *conduit);
   } else {
     ShowTooLarge(app);

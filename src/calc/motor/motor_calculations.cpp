@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "calc/calculators.h"
-#include "calc/motor/motor_sizing.h"
+#include "calc/motor/motor_tables.h"
 #include "format/number_text.h"
 #include "platform/keyboard.h"
+#include "sizing/motor/motor_sizing.h"
 #include "ui/box_chars.h"
 #include "ui/field_entry.h"
 #include "ui/light_bar_menu.h"
@@ -80,7 +81,7 @@ void PaintNameplateFrame(App& app) {
   WriteAt(app, {10, 13}, "SERVICE FACTOR:");
   WriteAt(app, {10, 40}, std::string(1, box::kDegree) + " C. TEMP. RISE:");
   // Answers the tables in force do not use are not asked, so not labelled.
-  if (!motor::UsesCodeLetterAndPowerFactor(app.code)) return;
+  if (!motor::UsesCodeLetterAndPowerFactor(app.edition())) return;
   WriteAt(app, {12, 13}, "CODE LETTER:");
   WriteAt(app, {12, 48}, "PERCENT PF:");
 }
@@ -89,9 +90,9 @@ int AskVoltage(App& app) {
   ClearStatus(app);
   ShowStatus(app, kScrollStatus);
   const int item = PickList(app, {.at = {7, 34}, .frame = MenuFrame::kBlank, .rows = 1, .width = 3},
-                            motor::VoltageTexts(app.code))
+                            app.edition().motor.voltage_texts)
                        .choice;
-  const int volts = motor::VoltageOf(item, app.code);
+  const int volts = motor::VoltageOf(item, app.edition());
   WriteAt(app, {8, 34}, std::string(8, ' '));
   WriteAt(app, {8, 34}, " " + std::to_string(volts));
   return volts;
@@ -129,25 +130,25 @@ Nameplate AskNameplate(App& app) {
   plate.fla = AskNumberUntil(app, {{8, 61}, "", 5}, [](float fla) { return fla > 0; });
   plate.sf = InputNumber(app, {{10, 28}, "", 4});
   plate.tr = InputNumber(app, {{10, 56}, "", 2});
-  if (!motor::UsesCodeLetterAndPowerFactor(app.code)) return plate;
+  if (!motor::UsesCodeLetterAndPowerFactor(app.edition())) return plate;
   plate.code = AskCodeLetter(app);
   // The field holds two digits, so a power factor of 100 is given by leaving
   // it empty; the screen then says 100.
   plate.pf_percent = AskNumberUntil(
-      app, {{12, 59}, "", 2}, [](float pf) { return motor::PowerFactorMultiplier(pf).has_value(); });
-  if (motor::PowerFactorMultiplier(plate.pf_percent) == 1.0f) WriteAt(app, {12, 60}, "100");
+      app, {{12, 59}, "", 2}, [&](float pf) { return motor::PowerFactorMultiplier(pf, app.edition()).has_value(); });
+  if (motor::PowerFactorMultiplier(plate.pf_percent, app.edition()) == 1.0f) WriteAt(app, {12, 60}, "100");
   return plate;
 }
 
 // The power factor multiplier as a result line shows it after "Amps x"; no
 // factor at all where the tables in force use none.
 std::string PowerFactorTimes(const App& app, float pfm) {
-  if (!motor::UsesCodeLetterAndPowerFactor(app.code)) return "";
+  if (!motor::UsesCodeLetterAndPowerFactor(app.edition())) return "";
   return NumberText(pfm) + "x";
 }
 
 void ShowConductor(App& app, const Nameplate& plate) {
-  const motor::ConductorSizing sizing = motor::SizeConductor(plate, app.code);
+  const motor::ConductorSizing sizing = motor::SizeConductor(plate, app.edition());
   const std::string line = "CONDUCTOR:" + NumberText(sizing.flc) + "Amps x" +
                            PowerFactorTimes(app, sizing.pfm) + " 125 % = " +
                            FormatMask("###.##", {double(sizing.amps)}) + " Amps:   # ";
@@ -163,15 +164,15 @@ DeviceType AskDeviceType(App& app) {
   ShowStatus(app, kScrollStatus);
   const int item = LightBarMenu(
       app, {.at = {5, 25}, .frame = MenuFrame::kDouble, .title = "   Select Overcurrent Type"},
-      motor::DeviceTexts(app.code));
+      app.edition().motor.device_texts);
   ClearStatus(app);
   CloseWindow(app);
   return DeviceType(item);
 }
 
 // The device menu text as a heading: trailing blanks dropped, upper case.
-std::string DeviceHeading(DeviceType type, CodeSet code) {
-  std::string_view text = motor::DeviceTexts(code)[std::size_t(int(type) - 1)];
+std::string DeviceHeading(DeviceType type, const codes::Edition& edition) {
+  std::string_view text = edition.motor.device_texts[std::size_t(int(type) - 1)];
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   std::string heading;
   for (char c : text) heading += char(std::toupper(static_cast<unsigned char>(c)));
@@ -180,8 +181,8 @@ std::string DeviceHeading(DeviceType type, CodeSet code) {
 
 void ShowDevice(App& app, const Nameplate& plate) {
   const DeviceType type = AskDeviceType(app);
-  const motor::DeviceSizing sizing = motor::SizeDevice(plate, type, app.code);
-  const std::string line = DeviceHeading(type, app.code) + ":" + NumberText(sizing.flc) + "Amps x" +
+  const motor::DeviceSizing sizing = motor::SizeDevice(plate, type, app.edition());
+  const std::string line = DeviceHeading(type, app.edition()) + ":" + NumberText(sizing.flc) + "Amps x" +
                            PowerFactorTimes(app, sizing.pfm) + NumberText(Real(sizing.multiplier * 100.0f)) +
                            "% = " + FormatMask("####.##", {double(sizing.amps)}) + " Amps";
   const Pos at{18, 7};

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculators.h"
-#include "calc/prices/cost_comparator.h"
 #include "ui/field_entry.h"
 #include "ui/screen_primitives.h"
 
@@ -80,7 +78,7 @@ WireRequest AskRequest(App& app) {
 
   app.screen().ShowCursor(false);
   std::vector<std::string> temperatures;
-  for (int row = 1; row <= AmbientRowCount(app.code); ++row) temperatures.push_back(TemperatureText(row, app.code));
+  for (int row = 1; row <= AmbientRowCount(app.edition()); ++row) temperatures.push_back(TemperatureText(row, app.edition()));
   r.temperature = PickList(app,
                            {.at = {10, 25}, .frame = MenuFrame::kSingle, .rows = 10, .width = 21,
                             .title = " Ambient Temperature "},
@@ -92,7 +90,6 @@ WireRequest AskRequest(App& app) {
   return r;
 }
 
-// The 2023 tables size the conduit as EMT, and the line says so.
 
 // Painted from the final flags: a late conduit failure of THHN marks THW out
 // of range too, and its line must then not stand beside the message.
@@ -103,8 +100,8 @@ void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
     ShowStatusAt(app, 12, kStatusOutOfRange);
     return;
   }
-  if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, "THW", app.code));
-  if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, "THHN", app.code));
+  if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, codes::Insulation::kThw, app.edition()));
+  if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, codes::Insulation::kThhn, app.edition()));
   ShowStatusAt(app, 3, kStatus);
 }
 
@@ -114,7 +111,7 @@ NextStep Calculate(App& app, const HandOver& hand_over) {
   PaintFullScreen(app, kTitle);
 
   const WireRequest request = AskRequest(app);
-  const WireSizing sizing = SizeWires(request, app.code);
+  const WireSizing sizing = SizeWires(request, app.edition());
   ShowResult(app, request, sizing);
   const bool hand_over_offered = !sizing.OutOfRange();
 
@@ -136,48 +133,10 @@ NextStep Calculate(App& app, const HandOver& hand_over) {
 
 }  // namespace
 
-std::string pipe_wire::ResultLine(const WireRequest& r, std::string_view size, std::string_view type,
-                                  std::string_view trade_size, std::string_view raceway) {
-  std::string line(CountWord(r.circuit));
-  line += ' ';
-  line += size;
-  line += ' ';
-  line += MaterialWord(r.aluminum);
-  line += ' ';
-  line += type;
-  if (trade_size.empty()) return line + " Conductors: no 4 \" " + std::string(raceway) + " or smaller holds them";
-  line += " Conductors in ";
-  line += trade_size;
-  line += " \" ";
-  line += raceway;
-  return line;
-}
-
-std::string pipe_wire::ResultLine(const WireRequest& r, const InsulationSizing& s, std::string_view type, CodeSet code) {
-  return ResultLine(r, s.size, type, s.conduit, code == CodeSet::k2023 ? "EMT" : "Conduit");
-}
-
-WireSelection pipe_wire::SelectionOf(const WireRequest& r, const WireSizing& s) {
-  WireSelection w;
-  w.material = MaterialWord(r.aluminum);
-  w.conductor_count = ConductorCount(r.circuit);
-  w.run_length = r.length;
-  w.thw_shown = !s.thw.out_of_range;
-  w.thw_size = s.thw.size;
-  w.thw_conduit = s.thw.conduit;
-  w.thhn_shown = !s.thhn.out_of_range;
-  w.thhn_size = s.thhn.size;
-  w.thhn_conduit = s.thhn.conduit;
-  return w;
-}
-
 void PipeWireSelector(App& app, const HandOver& hand_over) {
   while (Calculate(app, hand_over) == NextStep::kAnotherCalculation) {
   }
   app.UsePair();
 }
-
-// CTRL-END on a result prices it in the cost comparator.
-void PipeWireSelector(App& app) { PipeWireSelector(app, CostComparator); }
 
 }  // namespace tv

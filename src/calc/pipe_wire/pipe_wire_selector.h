@@ -1,120 +1,14 @@
-// The pipe and wire selector: conductor size and conduit trade size for THW
-// and THHN from the allowed voltage drop, the load and the ambient
-// temperature, and the record its result is handed over in.
+// The pipe and wire selector's screens over the pipe and wire sizing; CTRL-END
+// on a result hands its selection to a receiver.
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
 
-#include "codes/code_set.h"
+#include "sizing/pipe_wire/wire_sizing.h"
 #include "ui/app.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
-
-// One selection as the cost comparator prices it. Filled on CTRL-END (or "u")
-// from a result that offers it.
-struct WireSelection {
-  std::string material;      // "Copper" or "Aluminum"
-  int conductor_count = 0;   // n: 2, 3 or 4
-  float run_length = 0;      // L in feet, as entered
-  bool thw_shown = false;    // the THW line is part of the result
-  std::string thw_size;      // size designation, e.g. "3" or "250 mcm"
-  std::string thw_conduit;   // trade size, e.g. "1 1/4"
-  bool thhn_shown = false;
-  std::string thhn_size;
-  std::string thhn_conduit;
-  friend bool operator==(const WireSelection&, const WireSelection&) = default;
-};
-
-namespace pipe_wire {
-
-// The answers of one calculation, already validated.
-struct WireRequest {
-  float percent = 0;      // P, allowed voltage drop in percent
-  bool aluminum = false;  // false for copper
-  float amps = 0;         // I
-  float volts = 0;        // V
-  float length = 0;       // L, one-way run in feet
-  int circuit = 1;        // 1 to 4, as in the circuit list
-  bool nonlinear = false; // circuit 3 mainly feeding discharge lighting or data processing
-  int temperature = 2;    // row of the ambient temperature list, from 1
-};
-
-// The figures behind one type's result, for a report that shows the working.
-struct SizingWorking {
-  float temperature_factor = 0;  // the ambient factor of the type's column
-  float load_factor = 1;         // 1.25 for a circuit mainly of nonlinear loads
-  float design_amps = 0;         // the current the ampacity column must carry
-  float terminal_amps = 0;       // what the 75 degree column must carry at the terminals, 0 without that limit
-  float k = 0;                   // the conductor constant of the drop formula
-  float circular_mils = 0;       // what the run needs to stay within the drop
-  float drop_percent = 0;        // the drop at the size chosen, of the source voltage
-  float conductor_area = 0;      // all the conductors together, square inches
-  float fill_percent = 0;        // the fill limit of the conduit chosen
-  float allowed_area = 0;        // the area that limit allows in the conduit chosen
-};
-
-// The result for one insulation type.
-struct InsulationSizing {
-  std::string size;           // designation, "" when not sized
-  int size_index = 0;         // from 1 in the size table, 0 when not sized
-  std::string conduit;        // trade size, "" when none was looked up (EMT under 2023)
-  bool out_of_range = false;  // no result line for this type
-  SizingWorking working;      // filled as far as the sizing got
-};
-
-struct WireSizing {
-  InsulationSizing thw;
-  InsulationSizing thhn;
-  // True when both types are out of range: the result shows the out-of-range
-  // message and offers no hand-over.
-  bool OutOfRange() const { return thw.out_of_range && thhn.out_of_range; }
-};
-
-// Sizes both insulation types from the tables of `code`; the flags are final
-// (a voltage-drop or conduit failure of either type marks both).
-WireSizing SizeWires(const WireRequest& request, CodeSet code);
-
-// The result line of one type: "Three 3 Copper THW Conductors in 1 1/4 \" Conduit",
-// the raceway named ("\" EMT") under the 2023 tables.
-std::string ResultLine(const WireRequest& request, const InsulationSizing& sizing, std::string_view type,
-                       CodeSet code);
-// The same with the trade size and the raceway word given: "Three 3 Copper
-// THW Conductors in 1 1/4 \" PVC-40"; an empty trade size says that none up
-// to 4 inch holds them.
-std::string ResultLine(const WireRequest& request, std::string_view size, std::string_view type,
-                       std::string_view trade_size, std::string_view raceway);
-
-// What a result hands over to the cost comparator: the types it shows, with
-// their sizes and trade sizes.
-WireSelection SelectionOf(const WireRequest& request, const WireSizing& sizing);
-
-// Conductors of a circuit (1 to 4) and the word the result line uses for them.
-int ConductorCount(int circuit);
-std::string_view CountWord(int circuit);
-std::string_view MaterialWord(bool aluminum);
-
-// The area of one conductor of a size designation ("3", "250 mcm") and
-// insulation ("THW" or "THHN") as the sizing under `code` fills a raceway
-// with it; 0 for a size the selector does not know.
-float ConductorArea(std::string_view size, std::string_view insulation, CodeSet code);
-
-// Position 1 to 10 of the smallest trade size whose allowed fill holds
-// total_area for a circuit of `conductors` conductors, 0 when none does.
-int ConduitPosition(float total_area, int conductors);
-
-// The rows of the ambient temperature list under `code`, and the row whose
-// band holds a whole number of degrees Celsius (0 when none does).
-int AmbientRowCount(CodeSet code);
-int AmbientRowOf(int celsius, CodeSet code);
-
-// The ambient temperature list text of a row (21 characters, with the
-// degree sign).
-std::string TemperatureText(int row, CodeSet code);
-
-}  // namespace pipe_wire
 
 // The receiver of a hand-over answers what follows it: kAnotherCalculation
 // starts a new selection with empty fields, kMainMenu leaves the selector,

@@ -3,6 +3,7 @@
 #include "calc/prices/cost_comparator.h"
 
 #include <array>
+#include <string>
 
 #include "cost/price_files.h"
 #include "cost/price_lookups.h"
@@ -22,14 +23,6 @@ constexpr std::string_view kStatusBill = "ESC for Main Menu              ENTER f
 constexpr std::string_view kBillHeading =
     "Qty.                 Material                 Price/Unit           Price";
 
-struct TypeChoice {
-  char letter;
-  std::string_view word;
-};
-constexpr std::array<TypeChoice, 3> kTypes = {{{'E', cost::kConduitTypeWords[0]},
-                                               {'G', cost::kConduitTypeWords[1]},
-                                               {'P', cost::kConduitTypeWords[2]}}};
-
 constexpr int kBetweenBellsMs = 250;
 
 struct MissingLine {
@@ -37,31 +30,32 @@ struct MissingLine {
   int row;
 };
 
-// Asked in the frames on the right of the screen; Galvanized takes no
+// Asked in the frames on the right of the screen; a threaded type takes no
 // connectors.
-std::string_view AskType(App& app) {
+codes::ConduitType AskType(App& app) {
   DrawFrame(app, {6, 7, 14, 32});
-  PrintAt(app, {8, 13}, "(E) E.M.T.");
-  PrintAt(app, {9, 13}, "(G) Galvanized");
-  PrintAt(app, {10, 13}, "(P) P.V.C.");
-  const char letter = AskLetterOf(app, {{12, 9}, "Pick Conduit Type:", 1}, "EGP");
-  for (const TypeChoice& t : kTypes) {
-    if (t.letter == letter) return t.word;
+  std::string letters;
+  int row = 8;
+  for (const codes::ConduitType& type : codes::kConduitTypes) {
+    PrintAt(app, {row++, 13}, std::string("(") + type.letter + ") " + std::string(type.price_word));
+    letters += type.letter;
   }
-  return kTypes[0].word;
+  // The field takes only the letters listed, so one of them is found.
+  const char letter = AskLetterOf(app, {{12, 9}, "Pick Conduit Type:", 1}, letters);
+  return codes::ConduitTypeOfLetter(letter).value_or(codes::kConduitTypes.front());
 }
 
-Quantities AskQuantities(App& app, std::string_view type) {
+Quantities AskQuantities(App& app, const codes::ConduitType& type) {
   DrawFrame(app, {10, 40, 18, 73});
   Quantities q;
   q.sweeps = InputNumber(app, {{12, 42}, "Qty. of Pre-bent Sweeps :", 2});
-  if (cost::TakesConnectors(type)) q.connectors = InputNumber(app, {{14, 42}, "Qty. of Connectors .... :", 2});
+  if (type.takes_connectors) q.connectors = InputNumber(app, {{14, 42}, "Qty. of Connectors .... :", 2});
   q.couplings = InputNumber(app, {{16, 42}, "Qty. of Couplings ..... :", 2});
   return q;
 }
 
-void ShowBill(App& app, const cost::PriceIndex& prices, const WireSelection& selection, std::string_view type,
-              const Quantities& q) {
+void ShowBill(App& app, const cost::PriceIndex& prices, const WireSelection& selection,
+              const codes::ConduitType& type, const Quantities& q) {
   app.UsePair();
   ClearBands(app, kBodyBand);
   ClearStatus(app);
@@ -69,15 +63,15 @@ void ShowBill(App& app, const cost::PriceIndex& prices, const WireSelection& sel
   PrintAt(app, {6, 4}, std::string(74, '-'));
   int row = 7;
   const auto print_pass = [&](PassRequest pass) {
-    const std::string priced = cost_comparator::PricedTradeSize(selection, pass, type, app.code).value_or("");
+    const std::string priced = cost_comparator::PricedTradeSize(selection, pass, type, app.edition()).value_or("");
     pass.conduit = priced;
     for (const std::string& line : cost_comparator::PricePass(prices, selection, pass, type, q).lines) {
       PrintAt(app, {row++, 3}, line);
     }
   };
-  if (selection.thw_shown) print_pass({selection.thw_size, selection.thw_conduit, "THW"});
+  if (selection.thw_shown) print_pass({selection.thw_size, selection.thw_conduit, codes::Insulation::kThw});
   ++row;
-  if (selection.thhn_shown) print_pass({selection.thhn_size, selection.thhn_conduit, "THHN"});
+  if (selection.thhn_shown) print_pass({selection.thhn_size, selection.thhn_conduit, codes::Insulation::kThhn});
 }
 
 }  // namespace
@@ -112,7 +106,7 @@ NextStep CostComparator(App& app, const WireSelection& selection) {
   const cost::PriceIndex prices = cost::PriceIndex::Read();
   if (!CheckPriceFiles(app, prices)) return NextStep::kMainMenu;
 
-  const std::string_view type = AskType(app);
+  const codes::ConduitType type = AskType(app);
   const Quantities quantities = AskQuantities(app, type);
   ShowStatus(app, kStatusAsked);
   if (WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) != NextStep::kAnotherCalculation) {

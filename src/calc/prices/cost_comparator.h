@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/pipe_wire/pipe_wire_selector.h"
-#include "calc/prices/cost_comparator_bill.h"
+#include "sizing/bill/bill.h"
+#include "sizing/pipe_wire/wire_sizing.h"
 #include "cost/price_index.h"
 #include "ui/app.h"
 #include "ui/screen_primitives.h"

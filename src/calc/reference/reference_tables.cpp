@@ -17,9 +17,10 @@ using reference::Piece;
 constexpr Rect kKilowattFigures{reference::kKilowattFirstRow, 2, reference::kKilowattLastRow, 79};
 constexpr int kTitleRow = 2;
 
-// The columns a text of the title row moves by, clear of the code tables' name.
+// The columns a text of the title row moves by, clear of the code tables'
+// marker where the title band shows one.
 int TitleRowShift(const App& app) {
-  return app.code == CodeSet::k2023 ? reference::kPageLabelShift2023 : 0;
+  return app.edition().marker.empty() ? 0 : reference::kPageLabelShiftBesideMarker;
 }
 
 void WritePieces(App& app, std::span<const Piece> pieces) {

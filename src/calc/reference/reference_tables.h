@@ -140,10 +140,11 @@ inline constexpr std::array<SinglePageTable, 3> kSinglePageTables = {{
 }};
 
 inline constexpr std::string_view kKilowattTitle = "KW TO AMPERE TABLE";
-// Under the 2023 tables their name stands at row 2, columns 71 to 78, where
-// the page label (columns 64 to 74) would end; the label and the page number
-// written over it move this many columns, to end at column 69.
-inline constexpr int kPageLabelShift2023 = -5;
+// Where the title band shows the code tables' marker (row 2, columns 71 to
+// 78), the page label (columns 64 to 74) would end over it; the label and
+// the page number written over it move this many columns, to end at column
+// 69.
+inline constexpr int kPageLabelShiftBesideMarker = -5;
 // The rows whose columns 2 to 79 are blanked before either kilowatt page's
 // figures are written.
 inline constexpr int kKilowattFirstRow = 11;

@@ -36,8 +36,10 @@ void CheckWidth(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view csv(reinterpret_cast<const char*>(data), size);
-  const auto code = size > 0 && data[0] % 2 ? tv::CodeSet::k2023 : tv::CodeSet::kBuiltIn;
-  const tv::job::JobCircuits job = tv::job::ReadJobCircuits(csv, code);
+  // The first byte picks the edition, so that every edition is fuzzed.
+  const auto editions = tv::codes::Editions();
+  const tv::codes::Edition& edition = *editions[size > 0 ? data[0] % editions.size() : 0];
+  const tv::job::JobCircuits job = tv::job::ReadJobCircuits(csv, edition);
   for (const auto& problem : job.problems) {
     if (problem.line == 0 || problem.reason.empty()) std::abort();
   }
@@ -46,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tv::job::ResultsCsv results;
   tv::job::ResultsReport report;
   for (const auto& circuit : job.circuits) {
-    const auto result = tv::job::SizeAndPrice(circuit, code, prices);
+    const auto result = tv::job::SizeAndPrice(circuit, edition, prices);
     (void)results.Row(circuit, result);
-    CheckWidth(report.Circuit(circuit, result, code));
+    CheckWidth(report.Circuit(circuit, result, edition));
   }
   (void)results.TotalRow(prices.Unreadable());
   CheckWidth(report.Totals(job.circuits.size(), prices.Unreadable()));

@@ -1,6 +1,5 @@
-// The box calculator's built-in tables: the conductor sizes of a device box
-// with their volume allowance, the conduit trade sizes of a pull box, and the
-// metal device box table.
+// The box calculator's tables: the conductor sizes of a device box, the
+// conduit trade sizes of a pull box, and the metal device box table.
 #pragma once
 
 #include <array>
@@ -12,21 +11,12 @@ inline constexpr int kConductorSizes = 7;
 inline constexpr int kTradeSizes = 10;
 inline constexpr int kBoxTableLines = 12;
 
-struct ConductorSize {
-  std::string_view label;  // as written beside its quantity field
-  float allowance;         // cubic inches per conductor
+// Written beside each quantity field, smallest size first as the quantities
+// are asked; size 6 is the largest. The allowances are the edition's.
+inline constexpr std::array<std::string_view, kConductorSizes> kConductorLabels = {
+    "Quantity of # 18:", "Quantity of # 16:", "Quantity of # 14:", "Quantity of # 12:",
+    "Quantity of # 10:", "Quantity of # 8: ", "Quantity of # 6: ",
 };
-
-// Smallest size first, as the quantities are asked; size 6 is the largest.
-inline constexpr std::array<ConductorSize, kConductorSizes> ConductorAllowances = {{
-    {"Quantity of # 18:", 1.5f},
-    {"Quantity of # 16:", 1.75f},
-    {"Quantity of # 14:", 2.0f},
-    {"Quantity of # 12:", 2.25f},
-    {"Quantity of # 10:", 2.5f},
-    {"Quantity of # 8: ", 3.0f},
-    {"Quantity of # 6: ", 5.0f},
-}};
 
 struct TradeSize {
   std::string_view text;                  // the conduit list's item

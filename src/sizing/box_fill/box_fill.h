@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "calc/box_fill/box_fill_tables.h"
-#include "codes/code_set.h"
+#include "codes/edition.h"
+#include "sizing/box_fill/box_fill_tables.h"
 
 namespace tv::box_fill {
 
@@ -39,11 +39,11 @@ struct DeviceBoxFill {
   float total = 0;       // the minimum capacity of the box
 };
 
-// Cubic inches for one calculation from the figures of `set`. A size is
+// Cubic inches for one calculation from the figures of `edition`. A size is
 // present from a quantity of 1; with none present the straps, fittings and
-// grounding take no allowance. A strap counts one allowance with the built-in
-// figures and two under 2023.
-DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, CodeSet set);
+// grounding take no allowance. A strap counts as many allowances as the
+// edition says.
+DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, const codes::Edition& edition);
 
 // The straight-pull minimum box length, in inches, for the largest conduit;
 // `choice` counts the trade sizes from 1.

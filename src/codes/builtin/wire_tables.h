@@ -1,28 +1,26 @@
-// The pipe and wire selector's built-in tables: ambient temperature factors,
-// conductor sizes with ampacities and areas, and the conduit fill areas. The
-// rows of the size table are those of codes::kConductorSizes, the first ten
-// conduit rows those of codes::kTradeSizes.
+// The built-in tables of the pipe and wire sizing: ambient temperature
+// factors, conductor sizes with ampacities and areas, and the conduit fill
+// areas. The rows of the size table are those of codes::kConductorSizes, the
+// first ten conduit rows those of codes::kTradeSizes.
 #pragma once
 
-#include <string_view>
+#include "codes/edition.h"
 
-#include "codes/conductor_sizes.h"
+namespace tv::codes_builtin {
 
-namespace tv::pipe_wire {
-
-struct TemperatureRow {
-  std::string_view celsius;     // text before the first degree sign
-  std::string_view fahrenheit;  // text between the two degree signs
-  float thw;                    // 0: THW is not used at this temperature
-  float thhn;
-};
-
-inline constexpr TemperatureRow TemperatureFactors[10] = {
-    {"21-25", "C       70-77", 0.95f, 0.96f},  {"26-30", "C       79-86", 1.0f, 1.0f},
-    {"31-35", "C       88-95", 1.06f, 1.04f},  {"36-40", "C      97-104", 1.14f, 1.10f},
-    {"41-45", "C     106-113", 1.22f, 1.15f},  {"46-50", "C     115-122", 1.33f, 1.22f},
-    {"51-55", "C     124-131", 1.49f, 1.32f},  {"56-60", "C     133-140", 1.72f, 1.41f},
-    {"61-70", "C     142-158", 3.03f, 1.72f},  {"71-80", "C     160-176", 0.0f, 2.44f},
+// The ambient temperature factors: the load is multiplied by the factor of
+// its insulation. "\xF8" is the degree sign of the screen's character set.
+inline constexpr codes::AmbientBand kAmbientBands[10] = {
+    {21, 25, "21-25\xF8" "C       70-77\xF8" "F", {0.95f, 0.96f}},
+    {26, 30, "26-30\xF8" "C       79-86\xF8" "F", {1.0f, 1.0f}},
+    {31, 35, "31-35\xF8" "C       88-95\xF8" "F", {1.06f, 1.04f}},
+    {36, 40, "36-40\xF8" "C      97-104\xF8" "F", {1.14f, 1.10f}},
+    {41, 45, "41-45\xF8" "C     106-113\xF8" "F", {1.22f, 1.15f}},
+    {46, 50, "46-50\xF8" "C     115-122\xF8" "F", {1.33f, 1.22f}},
+    {51, 55, "51-55\xF8" "C     124-131\xF8" "F", {1.49f, 1.32f}},
+    {56, 60, "56-60\xF8" "C     133-140\xF8" "F", {1.72f, 1.41f}},
+    {61, 70, "61-70\xF8" "C     142-158\xF8" "F", {3.03f, 1.72f}},
+    {71, 80, "71-80\xF8" "C     160-176\xF8" "F", {0.0f, 2.44f}},  // THW is not used this hot
 };
 
 // Each bound is the upper bound of its row; the row before gives the lower
@@ -37,7 +35,7 @@ struct SizeRow {
   float thw_area, thhn_area;  // one conductor, square inches
 };
 
-inline constexpr SizeRow SizeTable[28] = {
+inline constexpr SizeRow kSizeTable[28] = {
     {4110, 15, 15, 0, 0, 0.0206f, 0.0087f},  // 14
     {6530, 20, 20, 15, 15, 0.0251f, 0.0117f},  // 12
     {10380, 30, 30, 25, 25, 0.0311f, 0.0184f},  // 10
@@ -75,10 +73,9 @@ struct ConduitFillRow {
 
 // The last three areas have no trade size: a fit there counts as no fit.
 // The first ten rows are the trade sizes of codes::kTradeSizes.
-inline constexpr ConduitFillRow ConduitFill[13] = {
+inline constexpr ConduitFillRow kConduitFill[13] = {
     {.12f, .09f},  {.21f, .16f},   {.34f, .27f},   {.6f, .47f},   {.82f, .63f},   {1.34f, 1.04f}, {1.92f, 1.48f},
     {2.95f, 2.29f}, {3.96f, 3.07f}, {5.09f, 3.94f}, {6.38f, 4.94f}, {8.0f, 6.20f}, {11.56f, 8.96f},
 };
-inline constexpr int kTradeSizeCount = static_cast<int>(codes::kTradeSizes.size());
 
-}  // namespace tv::pipe_wire
+}  // namespace tv::codes_builtin

@@ -1,13 +1,12 @@
-// The comparator's bill of material: the price file searches, the extended
-// prices and the total of one section, through the bill masks.
-#include "calc/prices/cost_comparator_bill.h"
+// The bill of material: the price file searches, the extended prices and
+// the total of one pass, through the bill masks.
+#include "sizing/bill/bill.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 
-#include "codes/chapter9_2023.h"
 #include "codes/conductor_sizes.h"
 #include "cost/price_lookups.h"
 #include "format/number_text.h"
@@ -19,10 +18,10 @@ namespace {
 constexpr char kRuleChar = char(196);
 constexpr int kRuleWidth = 74;
 
-// The running total of a section; an item joins it only with a price that
+// The running total of a pass; an item joins it only with a price that
 // can be shown and keeps the total finite, so no line or total ever shows an
 // infinity.
-class Section {
+class PassTotal {
  public:
   std::optional<float> Extend(float quantity, float price) {
     if (!cost::IsUsablePrice(price)) return std::nullopt;
@@ -47,36 +46,38 @@ std::string Lowered(std::string_view word) {
   return out;
 }
 
+const codes::RacewayFill& FillOf(const codes::ConduitType& conduit_type, const codes::Edition& edition) {
+  return *edition.wire.raceways[static_cast<std::size_t>(conduit_type.raceway)];
+}
+
 }  // namespace
 
 std::optional<std::string> PricedTradeSize(const WireSelection& selection, const PassRequest& pass,
-                                           std::string_view conduit_type, CodeSet code) {
-  const std::string selected(pass.conduit);
-  if (code != CodeSet::k2023 || conduit_type == cost::kConduitTypeWords[0]) return selected;
-  using codes_2023::Raceway;
-  const Raceway raceway = conduit_type == cost::kConduitTypeWords[1] ? Raceway::kRigidMetal : Raceway::kPvc40;
+                                           const codes::ConduitType& conduit_type, const codes::Edition& edition) {
+  // A type filled as the raceway the selector sized takes the selector's size.
+  const codes::RacewayFill& raceway = FillOf(conduit_type, edition);
+  if (&raceway == edition.wire.raceways[static_cast<std::size_t>(codes::Raceway::kEmt)]) {
+    return std::string(pass.conduit);
+  }
   const auto& sizes = codes::kTradeSizes;
   const auto* from = std::find(sizes.begin(), sizes.end(), pass.conduit);
-  if (from == sizes.end()) return selected;
+  if (from == sizes.end()) return std::string(pass.conduit);
   const int n = selection.conductor_count;
-  const float total = Real(double(n) * pipe_wire::ConductorArea(pass.size, pass.insulation, code));
-  const std::optional<int> index =
-      codes_2023::SmallestTradeSize(raceway, total, n, static_cast<int>(from - sizes.begin()));
-  if (!index) return std::nullopt;
-  return std::string(sizes[static_cast<std::size_t>(*index)]);
+  const float total = Real(double(n) * pipe_wire::ConductorArea(pass.size, pass.insulation, edition));
+  const int index =
+      pipe_wire::SmallestTradeSize(raceway, total, n, static_cast<int>(from - sizes.begin()));
+  if (index < 0) return std::nullopt;
+  return std::string(sizes[static_cast<std::size_t>(index)]);
 }
 
-std::string_view RacewayWord(std::string_view conduit_type, CodeSet code) {
-  if (code != CodeSet::k2023) return "Conduit";
-  if (conduit_type == cost::kConduitTypeWords[1]) return "RMC";
-  if (conduit_type == cost::kConduitTypeWords[2]) return "PVC-40";
-  return "EMT";
+std::string_view RacewayName(const codes::ConduitType& conduit_type, const codes::Edition& edition) {
+  return FillOf(conduit_type, edition).name;
 }
 
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
-                     std::string_view conduit_type, const Quantities& quantities) {
+                     const codes::ConduitType& conduit_type, const Quantities& quantities) {
   PricedPass out;
-  Section section;
+  PassTotal section;
   const float length = selection.run_length;
   const float conductor_feet = Real(double(selection.conductor_count) * double(length));
   const std::string_view trade_size = pass.conduit;
@@ -84,18 +85,18 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   const auto leave_out = [&](std::string item) { out.not_priced.push_back(std::move(item)); };
 
   std::optional<float> wire_extended;
-  if (const auto wire = prices.FindWire(pass.size, selection.material, pass.insulation)) {
+  if (const auto wire = prices.FindWire(pass.size, selection.material, codes::InsulationName(pass.insulation))) {
     if ((wire_extended = section.Extend(conductor_feet, wire->price))) {
       const std::string text = std::string(pass.size) + " " + selection.material + " " +
-                               std::string(pass.insulation) + " Wire";
+                               std::string(codes::InsulationName(pass.insulation)) + " Wire";
       out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
                                                  double(wire->price), double(*wire_extended)}));
     }
   }
-  if (!wire_extended) leave_out(std::string(pass.insulation) + " wire");
+  if (!wire_extended) leave_out(std::string(codes::InsulationName(pass.insulation)) + " wire");
 
   std::optional<float> conduit_extended;
-  if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, conduit_type) : std::nullopt) {
+  if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, conduit_type.price_word) : std::nullopt) {
     if ((conduit_extended = section.Extend(length, conduit->price))) {
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
       out.lines.push_back(FormatMaskInPlace(kConduitMask, {double(length), "Ft.", text, double(conduit->price),
@@ -108,7 +109,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   if (!conduit_extended) leave_out(size_words + "conduit");
   if (!conduit_priced) {
     // Where the other lines describe their item.
-    out.lines.push_back(std::string(16, ' ') + "No 4\" or smaller " + std::string(conduit_type) +
+    out.lines.push_back(std::string(16, ' ') + "No 4\" or smaller " + std::string(conduit_type.price_word) +
                         " Conduit holds these conductors");
   }
 
@@ -120,7 +121,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   for (const auto& fitting : fittings) {
     if (!(fitting.quantity >= 1)) continue;
     std::optional<float> extended;
-    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, conduit_type, fitting.word)
+    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, conduit_type.price_word, fitting.word)
                                            : std::nullopt) {
       if ((extended = section.Extend(fitting.quantity, record->price))) {
         const std::string text = std::string(trade_size) + "\" " + std::string(record->description.Trimmed());
@@ -138,7 +139,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   return out;
 }
 
-PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, std::string_view conduit_type,
+PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, const codes::ConduitType& conduit_type,
                      const Quantities& quantities) {
   return PricePass(cost::PriceIndex::Read(), selection, pass, conduit_type, quantities);
 }

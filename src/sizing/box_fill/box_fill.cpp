@@ -1,8 +1,6 @@
 // The device box fill and pull box arithmetic. Every intermediate result is
 // kept as a 32-bit real, as the results are shown from.
-#include "calc/box_fill/box_fill.h"
-
-#include "calc/box_fill/box_fill_tables_2023.h"
+#include "sizing/box_fill/box_fill.h"
 
 namespace tv::box_fill {
 namespace {
@@ -11,15 +9,6 @@ namespace {
 constexpr float kLargestConduitExtra = 5.0f;
 
 float Count(bool yes) { return yes ? 1.0f : 0.0f; }
-
-float AllowanceOf(int size, CodeSet set) {
-  if (set == CodeSet::k2023) return tables_2023::kTable314_16B[std::size_t(size)];
-  return ConductorAllowances[std::size_t(size)].allowance;
-}
-
-float AllowancesPerStrap(CodeSet set) {
-  return set == CodeSet::k2023 ? tables_2023::kAllowancesPerStrap : 1.0f;
-}
 
 }  // namespace
 
@@ -31,13 +20,13 @@ bool HasConductors(const ConductorQuantities& quantities) {
 
 bool IsYes(std::string_view answer) { return answer == "Y" || answer == "y"; }
 
-DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, CodeSet set) {
+DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, const codes::Edition& edition) {
   DeviceBoxFill fill;
   // Walking from the smallest size up leaves the largest present one's allowance.
   for (int i = 0; i < kConductorSizes; ++i) {
     const float quantity = request.quantities[std::size_t(i)];
     if (quantity < 1) continue;
-    const float allowance = AllowanceOf(i, set);
+    const float allowance = edition.box_fill.allowances[std::size_t(i)];
     const float volume = quantity * allowance;
     fill.conductors += volume;
     fill.allowance = allowance;
@@ -46,7 +35,7 @@ DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, CodeSet set) {
   const float fittings =
       Count(request.hickeys) + Count(request.cable_clamps) + Count(request.fixture_studs);
   const float grounding = Count(request.grounding) + Count(request.isolated_ground);
-  const float straps = request.straps * AllowancesPerStrap(set);
+  const float straps = request.straps * edition.box_fill.allowances_per_strap;
   const float k = straps + fittings + grounding;
   fill.straps = straps * a;
   fill.fittings = fittings * a;

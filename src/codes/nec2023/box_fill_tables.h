@@ -5,13 +5,12 @@
 
 #include <array>
 
-#include "calc/box_fill/box_fill_tables.h"
 
-namespace tv::box_fill::tables_2023 {
+namespace tv::codes_2023 {
 
 // NEC 2023 Table 314.16(B), Volume Allowance Required per Conductor, in cubic
 // inches: sizes 18 to 6 AWG in the order the quantities are asked.
-inline constexpr std::array<float, kConductorSizes> kTable314_16B = {1.5f, 1.75f, 2.0f, 2.25f,
+inline constexpr std::array<float, 7> kTable314_16B = {1.5f, 1.75f, 2.0f, 2.25f,
                                                                      2.5f, 3.0f,  5.0f};
 
 // NEC 2023 314.16(B)(4): each yoke or strap holding a device counts a double
@@ -19,4 +18,4 @@ inline constexpr std::array<float, kConductorSizes> kTable314_16B = {1.5f, 1.75f
 // conductors count one allowance, as with the built-in figures.
 inline constexpr float kAllowancesPerStrap = 2;
 
-}  // namespace tv::box_fill::tables_2023
+}  // namespace tv::codes_2023

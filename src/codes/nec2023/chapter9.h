@@ -1,19 +1,19 @@
 // The raceway fill tables of the 2023 edition, Chapter 9: the fill limits of
 // Table 1, the inside areas of Table 4 for the three raceways the program
 // names, and the conductor areas of Table 5 for the insulations it sizes.
-// The pipe and wire selector, the conduit selector and the cost comparator
-// all fill raceways from them.
+// The 2023 edition record builds its raceway fills and conductor areas from
+// them.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+
+#include "codes/raceway.h"
 
 namespace tv::codes_2023 {
 
-// The raceways of Table 4 the program fills: electrical metallic tubing
-// (Article 358), rigid metal conduit (Article 344) and PVC conduit,
-// Schedule 40 (Article 352).
-enum class Raceway { kEmt, kRigidMetal, kPvc40 };
+using codes::Raceway;
 
 // NEC 2023 Chapter 9 Table 4, total inside area (the 100 % column) in square
 // inches, of the trade sizes 1/2 to 4 in the order of codes::kTradeSizes.
@@ -25,15 +25,29 @@ inline constexpr std::array<float, 10> kRigidMetalArea = {.314f, .549f, .887f, 1
 inline constexpr std::array<float, 10> kPvc40Area = {.285f, .508f, .832f, 1.453f, 1.986f,
                                                      3.291f, 4.695f, 7.268f, 9.737f, 12.554f};
 
-const std::array<float, 10>& Table4Areas(Raceway raceway);
+constexpr const std::array<float, 10>& Table4Areas(Raceway raceway) {
+  switch (raceway) {
+    case Raceway::kRigidMetal: return kRigidMetalArea;
+    case Raceway::kPvc40: return kPvc40Area;
+    case Raceway::kEmt: break;
+  }
+  return kEmtArea;
+}
 
 // NEC 2023 Chapter 9 Table 1: the percent of a raceway's area that one
 // conductor (53), two (31) or more than two (40) may fill.
-int FillPercent(long conductors);
+constexpr int FillPercent(long conductors) {
+  if (conductors == 1) return 53;
+  if (conductors == 2) return 31;
+  return 40;
+}
 
 // The area that Table 1 allows `conductors` conductors in one trade size
 // (index 0 to 9) of a raceway.
-float AllowedArea(Raceway raceway, int trade_index, long conductors);
+constexpr float AllowedArea(Raceway raceway, int trade_index, long conductors) {
+  const float total = Table4Areas(raceway)[static_cast<std::size_t>(trade_index)];
+  return total * static_cast<float>(FillPercent(conductors)) / 100.0f;
+}
 
 // The index of the smallest trade size, from `from` up, whose allowed area
 // holds `total_area` (an equal area fits); nullopt when not even 4 does.
