@@ -20,10 +20,10 @@ std::string_view Version();
 
 // One option of a program, besides -h/--help and -V/--version.
 struct OptionSpec {
-  std::string_view name;       // "code" for --code
-  char letter = 0;             // 'o' for -o; 0: the long form only
-  std::string_view needs = {}; // empty: takes no value; otherwise what the value is, for the message
-                               // "option '--code' needs the code tables: 2023 or built-in"
+  std::string_view name;        // "code" for --code
+  char letter = 0;              // 'o' for -o; 0: the long form only
+  std::string_view needs = {};  // empty: takes no value; otherwise what the value is, for the message
+                                // "option '--code' needs the code tables: 2023 or built-in"
 };
 
 // What a program answers to: its name and help text, and its options.
