@@ -1,20 +1,23 @@
 # Thin wrapper over CMake: `make`, `make run`, `make test`, `make bench`.
+# Each tree is configured from its preset in CMakePresets.json (the same
+# trees `cmake --preset NAME` makes); the folders may be moved here.
 BUILD      ?= build
 TEST_BUILD ?= build-test
 CLANG_TEST_BUILD ?= build-test-clang
 PACKAGE_BUILD ?= build-package
-# The clang tree of the tests, which `make fuzz` also runs the key fuzzer in.
-export CLANG_TEST_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DTARNVELD_LIBFUZZER=ON -DTARNVELD_SANITIZE_TESTS=OFF -DTARNVELD_TEST_CODE_OPTIONS=-g1
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX     ?= /usr/local
 
-.PHONY: all run test bench fuzz deps clean install package
+# The builds below are make run again by CMake: without this each would
+# announce every folder it enters.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all run test bench fuzz deps clean install install-strip package
 
 all:
 	@scripts/check-deps.sh run
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVELD_TESTS=OFF >/dev/null
+	@cmake --preset run -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: all
@@ -30,11 +33,10 @@ run: all
 # Each suite is compiled once; only the programs are compiled twice.
 test:
 	@scripts/check-deps.sh test
-	@cmake -S . -B $(CLANG_TEST_BUILD) $(CLANG_TEST_FLAGS) >/dev/null
+	@cmake --preset test-clang -B $(CLANG_TEST_BUILD) >/dev/null
 	@cmake --build $(CLANG_TEST_BUILD) -j $(JOBS)
 	@cd $(CLANG_TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_WERROR=ON -DCMAKE_CXX_COMPILER=g++ \
-	  -DTARNVELD_TESTS=OFF -DTARNVELD_RELEASE_CHECKS=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --preset test-release -B $(TEST_BUILD) >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@cd $(CLANG_TEST_BUILD) && TARNVELD_PROGRAMS_DIR=$(abspath $(TEST_BUILD)) \
@@ -47,10 +49,14 @@ test:
 install: all
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The same with the programs stripped of their symbols (CMake's install/strip).
+install-strip: all
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
 # A Debian package of a release build installed under /usr, copied here.
 package:
 	@scripts/check-deps.sh package
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --preset package -B $(PACKAGE_BUILD) >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	@rm -f $(PACKAGE_BUILD)/*.deb
 	@cd $(PACKAGE_BUILD) && cpack -G DEB >/dev/null && ls -1 *.deb
@@ -59,11 +65,11 @@ package:
 # libFuzzer targets for a fixed time each, then a long key fuzzer run.
 fuzz:
 	@scripts/check-deps.sh fuzz
-	@JOBS=$(JOBS) scripts/fuzz.sh
+	@JOBS=$(JOBS) CLANG_TEST_BUILD=$(CLANG_TEST_BUILD) scripts/fuzz.sh
 
 bench:
 	@scripts/check-deps.sh bench
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARNVELD_TESTS=OFF -DTARNVELD_BENCH=ON >/dev/null
+	@cmake --preset bench >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	./build-bench/benchmarks
 	./build-bench/pty_bench --tarnveld build-bench/tarnveld

@@ -19,6 +19,14 @@ need_pkg() {
   command -v dpkg-query >/dev/null 2>&1 || return 0
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' || missing+=("$1")
 }
+# A tool that is needed where the package lists have it; elsewhere the check
+# that uses it says it was left out.
+need_listed_cmd() {
+  command -v "$1" >/dev/null 2>&1 && return 0
+  command -v apt-cache >/dev/null 2>&1 || return 0
+  [ -n "$(apt-cache show --no-all-versions "$2" 2>/dev/null)" ] && missing+=("$2")
+  return 0
+}
 # libFuzzer comes with clang's runtime libraries, a package of its own.
 need_libfuzzer() {
   command -v clang++ >/dev/null 2>&1 || return 0
@@ -43,6 +51,7 @@ case "$what" in
     need_libfuzzer
     need_cmd dpkg-shlibdeps dpkg-dev
     need_cmd gzip gzip
+    need_listed_cmd lintian lintian
     ;;
   fuzz)
     need_pkg libgtest-dev

@@ -16,8 +16,7 @@ seed="${FUZZ_SEED:-$(date +%Y%m%d%H%M%S)}"
 jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 command -v clang++ >/dev/null || { echo "Missing package: clang (install it with: apt-get install clang)" >&2; exit 1; }
-CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARNVELD_TESTS=OFF -DTARNVELD_LIBFUZZER=ON >/dev/null
+(cd "$root" && cmake --preset fuzz >/dev/null)
 cmake --build "$root/build-fuzz" -j "$jobs"
 
 # libFuzzer's seed is an unsigned 32-bit number, and 0 asks it for a random one.
@@ -49,10 +48,9 @@ for target in "$root"/build-fuzz/*_fuzz; do
 done
 
 # The key fuzzer runs in the clang tree of the tests, the program's code
-# under the sanitizers, configured as make test configures it.
-tree="$root/build-test-clang"
-# shellcheck disable=SC2086
-cmake -S "$root" -B "$tree" ${CLANG_TEST_FLAGS:?run this as make fuzz} >/dev/null
+# under the sanitizers, configured from the preset make test configures it by.
+tree=$(cd "$root" && realpath -m "${CLANG_TEST_BUILD:-build-test-clang}")
+(cd "$root" && cmake --preset test-clang -B "$tree" >/dev/null)
 cmake --build "$tree" -j "$jobs" --target key_fuzz tarnveld-prices
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT

@@ -3,32 +3,51 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
-#include <optional>
 
 #include "cost/csv_folder.h"
 #include "cost/price_check.h"
 #include "cost/price_csv.h"
 #include "cost/price_files.h"
 #include "cost/replacement_set.h"
+#include "format/command_options.h"
+#include "format/quoted_text.h"
 #include "platform/files.h"
-
-#ifndef TARNVELD_VERSION
-#error "the build defines TARNVELD_VERSION from the project's version"
-#endif
 
 namespace tv::cost {
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr std::string_view kProgram = "tarnveld-prices";
+constexpr std::string_view kUsage =
     "usage: tarnveld-prices import DIR   write WIRE.DAT, CONDUIT.DAT and FITTINGS.DAT here\n"
     "                                    from wire.csv, conduit.csv and fittings.csv in DIR\n"
     "       tarnveld-prices export [--force] DIR\n"
     "                                    write the three CSV files into DIR from the .DAT\n"
     "                                    files here; --force replaces CSV files already there\n"
     "       tarnveld-prices check        report what the cost comparator will not find here\n"
-    "       tarnveld-prices --help | --version\n";
+    "       tarnveld-prices -h | --help | -V | --version\n"
+    "A DIR that begins with '-' follows '--': tarnveld-prices import -- -prices\n";
+constexpr OptionSpec kOptions[] = {{.name = "force"}};
+
+// A problem of a file the CSV form found: "PROGRAM: FILE:LINE: ..." for one
+// of a CSV row ("line n: ..."), "PROGRAM: FILE: ..." for one of a record or
+// of the file as a whole.
+void TellProblem(std::string_view file, std::string_view problem, std::ostream& err) {
+  constexpr std::string_view kLine = "line ";
+  if (problem.starts_with(kLine)) {
+    std::size_t line = 0;
+    const char* digits = problem.data() + kLine.size();
+    const auto [end, fault] = std::from_chars(digits, problem.data() + problem.size(), line);
+    const std::string_view rest(end, static_cast<std::size_t>(problem.data() + problem.size() - end));
+    if (fault == std::errc() && end != digits && rest.starts_with(": ")) {
+      DataError(kProgram, file, line, rest.substr(2), err);
+      return;
+    }
+  }
+  err << kProgram << ": " << file << ": " << problem << '\n';
+}
 
 int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
   ReplacementSet set;
@@ -47,7 +66,7 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
     }
     std::vector<std::string> problems;
     const auto bytes = importer.Finish(problems);
-    for (const auto& p : problems) err << path << ' ' << p << '\n';
+    for (const auto& p : problems) TellProblem(path, p, err);
     if (!bytes) {
       good = false;
       continue;
@@ -108,7 +127,7 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
     }
     std::vector<std::string> problems;
     auto text = ExportCsv(*file, *layout, problems);
-    for (const auto& p : problems) err << layout->file_name << ' ' << p << '\n';
+    for (const auto& p : problems) TellProblem(layout->file_name, p, err);
     // A price import will refuse, or bytes left out, are written as they
     // are, yet the run does not count as done.
     if (!problems.empty()) status = 1;
@@ -146,51 +165,42 @@ int Check(std::ostream& out) {
   return report.empty() ? 0 : 1;
 }
 
-// "export DIR", "export --force DIR" or "export DIR --force".
-int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::optional<std::string> dir;
-  bool force = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--force") {
-      force = true;
-    } else if (!dir) {
-      dir = args[i];
-    } else {
-      dir.reset();
-      break;
-    }
+// The command and its folder, as the usage says; 2 after telling what is
+// wrong.
+int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string>& words = line.operands;
+  if (words.empty()) return CommandLineError(kProgram, "no command given", err);
+  const std::string& command = words[0];
+  if (command != "import" && command != "export" && command != "check") {
+    return CommandLineError(kProgram, "unknown command " + QuotedText(command, '\''), err);
   }
-  if (!dir) {
-    err << kUsage;
-    return 2;
+  const std::size_t words_wanted = command == "check" ? 1 : 2;
+  if (words.size() < words_wanted) return CommandLineError(kProgram, command + " needs the folder DIR", err);
+  if (words.size() > words_wanted) {
+    return CommandLineError(kProgram, command + " takes " + (words_wanted == 1 ? "nothing more" : "one folder") +
+                                          ", but was also given " + QuotedText(words[words_wanted], '\''),
+                            err);
   }
-  return Export(*dir, force, out, err);
+  const bool force = !line.options.empty();
+  if (force && command != "export") return CommandLineError(kProgram, "--force goes with export only", err);
+  // An import or export killed between its renames is undone first, so no
+  // command ever sees the price files of two imports side by side.
+  if (!RecoverReplacement(err)) return 1;
+  if (command == "import") return Import(words[1], out, err);
+  if (command == "export") return Export(words[1], force, out, err);
+  return Check(out);
 }
 
 }  // namespace
 
 int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  // The first option is answered, whatever follows it.
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kUsage;
-    return 0;
-  }
-  if (!args.empty() && args[0] == "--version") {
-    out << "tarnveld-prices " << TARNVELD_VERSION << '\n';
-    return 0;
-  }
-  const bool known = (args.size() == 2 && args[0] == "import") || (args.size() >= 2 && args[0] == "export") ||
-                     (args.size() == 1 && args[0] == "check");
-  if (!known) {
-    err << kUsage;
-    return 2;
-  }
-  // An import or export killed between its renames is undone first, so no
-  // command ever sees the price files of two imports side by side.
-  if (!RecoverReplacement(err)) return 1;
-  if (args[0] == "import") return Import(args[1], out, err);
-  if (args[0] == "export") return ExportCommand(args, out, err);
-  return Check(out);
+  const CommandLine line = ReadCommandLine({.program = kProgram, .help = kUsage, .options = kOptions}, args, out, err);
+  if (line.status) return *line.status;
+  const int status = RunCommand(line, out, err);
+  // An answer that never reached its reader (a full disk, a closed pipe) is
+  // no answer: say so, and do not end as if it had been given.
+  if (TellUnwrittenOutput(kProgram, out, err)) return status == 0 ? 1 : status;
+  return status;
 }
 
 }  // namespace tv::cost

@@ -9,11 +9,13 @@
 
 namespace tv::cost {
 
-// args without the program name: "import DIR", "export [--force] DIR",
-// "check", or "--help" or "--version" first (whatever follows). A command
-// first undoes an import cut short between its renames. Returns the exit
-// status: 0 done (check: nothing to report), 1 refused, done only in part,
-// or something to report, 2 a wrong command line.
+// args without the program name, in the programs' shared style
+// (format/command_options.h): "import DIR", "export [--force] DIR", "check",
+// or -h/--help or -V/--version (the first answered, whatever follows). A
+// command first undoes an import cut short between its renames. Returns the
+// exit status: 0 done (check: nothing to report), 1 refused, done only in
+// part, something to report, or output that could not be written, 2 a wrong
+// command line.
 int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tv::cost

@@ -3,27 +3,29 @@
 #include <optional>
 #include <string_view>
 
+#include "codes/code_option.h"
 #include "codes/code_set.h"
 #include "codes/edition.h"
+#include "format/command_options.h"
 #include "format/quoted_text.h"
 #include "job/job_circuits.h"
 #include "job/job_output.h"
 #include "job/job_pricing.h"
 #include "platform/files.h"
 
-#ifndef TARNVELD_VERSION
-#error "the build defines TARNVELD_VERSION from the project's version"
-#endif
-
 namespace tv::job {
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr std::string_view kProgram = "tarnveld-job";
+constexpr std::string_view kUsage =
     "usage: tarnveld-job size JOB.csv [--report] [--code 2023|built-in]\n"
     "           size and price every circuit of JOB.csv from the price files here:\n"
     "           the results as CSV, or with --report the working as plain text\n"
-    "       tarnveld-job --help | --version\n";
+    "       tarnveld-job -h | --help | -V | --version\n"
+    "Options may stand before or after the file names; '--' ends them.\n";
+constexpr std::string_view kReport = "report";
+constexpr OptionSpec kOptions[] = {{.name = kReport}, kCodeOption};
 
 // A job far beyond any panel schedule; the limit keeps a wrong file from
 // filling the memory.
@@ -35,50 +37,34 @@ struct SizeCommand {
   CodeSet code = kDefaultCodeSet;
 };
 
-int UsageError(std::ostream& err, const std::string& problem) {
-  err << "tarnveld-job: " << problem << '\n' << kUsage;
-  return 2;
-}
-
-// The options after "size", in any order; nullopt after reporting a fault.
-std::optional<SizeCommand> ParseSize(const std::vector<std::string>& args, std::ostream& err) {
-  SizeCommand command;
-  bool have_file = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--report") {
-      command.report = true;
-    } else if (arg == "--code" || arg.starts_with("--code=")) {
-      std::string name;
-      if (arg == "--code") {
-        if (i + 1 == args.size()) {
-          UsageError(err, "--code needs the code tables: 2023 or built-in");
-          return std::nullopt;
-        }
-        name = args[++i];
-      } else {
-        name = arg.substr(7);
-      }
-      const auto code = ParseCodeSet(name);
-      if (!code) {
-        UsageError(err, "unknown code tables " + QuotedText(name) + " (2023 or built-in)");
-        return std::nullopt;
-      }
-      command.code = *code;
-    } else if (arg.starts_with("-") && arg != "-") {
-      UsageError(err, "unknown option " + QuotedText(arg));
-      return std::nullopt;
-    } else if (have_file) {
-      UsageError(err, "one job file only, but also given " + QuotedText(arg));
-      return std::nullopt;
-    } else {
-      command.job_file = arg;
-      have_file = true;
-    }
-  }
-  if (!have_file) {
-    UsageError(err, "size needs the job file");
+// The command and its options; nullopt after telling what is wrong.
+std::optional<SizeCommand> ReadSizeCommand(const CommandLine& line, std::ostream& err) {
+  const std::vector<std::string>& words = line.operands;
+  if (words.empty()) {
+    CommandLineError(kProgram, "no command given", err);
     return std::nullopt;
+  }
+  if (words[0] != "size") {
+    CommandLineError(kProgram, "unknown command " + QuotedText(words[0], '\''), err);
+    return std::nullopt;
+  }
+  if (words.size() == 1) {
+    CommandLineError(kProgram, "size needs the job file", err);
+    return std::nullopt;
+  }
+  if (words.size() > 2) {
+    CommandLineError(kProgram, "one job file only, but also given " + QuotedText(words[2], '\''), err);
+    return std::nullopt;
+  }
+  SizeCommand command{.job_file = words[1]};
+  for (const GivenOption& option : line.options) {
+    if (option.name == kReport) {
+      command.report = true;
+    } else if (option.name == kCodeOption.name) {
+      const auto code = ReadCodeOption(kProgram, option.value, err);
+      if (!code) return std::nullopt;
+      command.code = *code;  // the last one given
+    }
   }
   return command;
 }
@@ -93,7 +79,7 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   const codes::Edition& edition = codes::EditionOf(command.code);
   const JobCircuits job = ReadJobCircuits(*text, edition);
   if (!job.problems.empty()) {
-    for (const JobProblem& p : job.problems) err << command.job_file << ':' << p.line << ": " << p.reason << '\n';
+    for (const JobProblem& p : job.problems) DataError(kProgram, command.job_file, p.line, p.reason, err);
     return 1;
   }
   if (job.circuits.empty()) err << command.job_file << ": no circuits, only the header\n";
@@ -127,25 +113,12 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
 
 int RunJobTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                const JobToolOptions& options) {
-  int status = 2;
-  if (args.empty()) {
-    status = UsageError(err, "no command given");
-  } else if (args[0] == "--help" || args[0] == "-h") {
-    out << kUsage;
-    status = 0;
-  } else if (args[0] == "--version") {
-    out << "tarnveld-job " << TARNVELD_VERSION << '\n';
-    status = 0;
-  } else if (args[0] == "size") {
-    if (const auto command = ParseSize(args, err)) status = Size(*command, out, err, options);
-  } else {
-    status = UsageError(err, "unknown command " + QuotedText(args[0]));
-  }
+  const CommandLine line = ReadCommandLine({.program = kProgram, .help = kUsage, .options = kOptions}, args, out, err);
+  if (line.status) return *line.status;
+  const auto command = ReadSizeCommand(line, err);
+  const int status = command ? Size(*command, out, err, options) : 2;
   // Output to a full disk fails on the flush: the run has not done its job.
-  if (!out.flush()) {
-    err << "tarnveld-job: the output could not be written\n";
-    return 1;
-  }
+  if (TellUnwrittenOutput(kProgram, out, err)) return 1;
   return status;
 }
 

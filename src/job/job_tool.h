@@ -16,7 +16,9 @@ struct JobToolOptions {
   std::string date;                         // the report's date, "2026-12-25"
 };
 
-// args without the program name. Returns the exit status: 0 done, 1 a job
+// args without the program name, in the programs' shared style
+// (format/command_options.h): "size JOB.csv" and its options, or -h/--help
+// or -V/--version. Returns the exit status: 0 done, 1 a job
 // file that cannot be read or has bad rows (nothing is written to `out`) or
 // output that cannot be written, 2 a wrong command line.
 int RunJobTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -1,14 +1,11 @@
 #include "shell/command_line.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
+#include <vector>
 
+#include "codes/code_option.h"
+#include "format/command_options.h"
 #include "format/quoted_text.h"
-
-#ifndef TARNVELD_VERSION
-#error "the build defines TARNVELD_VERSION from the project's version"
-#endif
 
 namespace tv {
 
@@ -45,8 +42,9 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  --code TABLES  the code tables for this run, whatever setup saved:\n"
     "                 2023 or built-in\n"
-    "  --help         print this help and exit\n"
-    "  --version      print the version and exit\n"
+    "  -h, --help     print this help and exit\n"
+    "  -V, --version  print the version and exit\n"
+    "  --             end the options\n"
     "\n"
     "Exit status: 0 when the user quits from the main menu or after --help or\n"
     "--version; 1 when the terminal cannot be used (too small, not a terminal,\n"
@@ -57,58 +55,25 @@ constexpr std::string_view kUsage =
     "\n"
     "See tarnveld(1).\n";
 
-constexpr std::string_view kCodeOption = "--code";
-constexpr std::string_view kAcceptedCodes = "2023 or built-in";
-
-// Writes the answer; an output that cannot take it (a full disk, a closed
-// pipe) is told on `err` and fails the run.
-int Answer(std::ostream& out, std::ostream& err, std::string_view text) {
-  errno = 0;
-  out << text << std::flush;
-  if (out) return 0;
-  const int error = errno;
-  err << "tarnveld: cannot write to standard output";
-  if (error != 0) err << ": " << std::strerror(error);
-  err << '\n';
-  return 1;
-}
+constexpr std::string_view kProgram = "tarnveld";
+constexpr OptionSpec kOptions[] = {kCodeOption};
 
 }  // namespace
 
-std::string_view Version() { return TARNVELD_VERSION; }
-
 std::optional<int> AnswerCommandLine(std::span<const char* const> args, std::ostream& out, std::ostream& err,
                                      RunOptions& run) {
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string_view arg = args[i] != nullptr ? args[i] : "";
-    if (arg == "--help") return Answer(out, err, kUsage);
-    if (arg == "--version") return Answer(out, err, "tarnveld " + std::string(Version()) + "\n");
-    if (arg == kCodeOption || arg.starts_with("--code=")) {
-      std::optional<std::string_view> value;
-      if (arg != kCodeOption) {
-        value = arg.substr(kCodeOption.size() + 1);
-      } else if (i + 1 < args.size() && args[i + 1] != nullptr) {
-        value = args[++i];
-      }
-      if (!value) {
-        err << "tarnveld: option '--code' needs the code tables: " << kAcceptedCodes << '\n';
-        return 2;
-      }
-      const auto code = ParseCodeSet(*value);
-      if (!code) {
-        err << "tarnveld: unknown code tables " << QuotedText(*value, '\'') << ", expected " << kAcceptedCodes << '\n';
-        return 2;
-      }
-      run.code = code;
-      continue;
-    }
-    if (arg.starts_with("-")) {
-      err << "tarnveld: unknown option " << QuotedText(arg, '\'') << '\n';
-    } else {
-      err << "tarnveld: takes no arguments, but was given " << QuotedText(arg, '\'') << '\n';
-    }
-    err << "Try 'tarnveld --help' for more information.\n";
-    return 2;
+  std::vector<std::string> given;
+  for (std::size_t i = 1; i < args.size(); ++i) given.emplace_back(args[i] != nullptr ? args[i] : "");
+  const CommandLine line = ReadCommandLine({.program = kProgram, .help = kUsage, .options = kOptions}, given, out, err);
+  if (line.status) return line.status;
+  if (!line.operands.empty()) {
+    return CommandLineError(kProgram, "takes no arguments, but was given " + QuotedText(line.operands[0], '\''), err);
+  }
+  for (const GivenOption& option : line.options) {
+    // The last --code given is the one in force.
+    const auto code = ReadCodeOption(kProgram, option.value, err);
+    if (!code) return 2;
+    run.code = code;
   }
   return std::nullopt;
 }

@@ -66,7 +66,7 @@ TEST_F(JobToolE2e, ABadRowIsNamedByFileAndLineAndNothingIsWritten) {
                                      "K2,4,C,abc,240,110,2,28\n";
   EXPECT_EQ(Job("size job.csv"), 1);
   EXPECT_EQ(out_, "");
-  EXPECT_TRUE(err_.starts_with("job.csv:3: ")) << err_;
+  EXPECT_TRUE(err_.starts_with("tarnveld-job: job.csv:3: ")) << err_;
 }
 
 TEST_F(JobToolE2e, WithoutPriceFilesEachIsNamedAndTheSizesAreStillGiven) {
@@ -112,7 +112,7 @@ TEST_F(JobToolE2e, TheCodeTablesAreThoseNamedOnTheCommandLine) {
 TEST_F(JobToolE2e, CommandLineStatusesVersionAndAFullOutput) {
   EXPECT_EQ(Job(""), 2);
   EXPECT_EQ(out_, "");
-  EXPECT_TRUE(err_.starts_with("tarnveld-job: no command given\nusage:")) << err_;
+  EXPECT_EQ(err_, "tarnveld-job: no command given\nTry 'tarnveld-job --help'.\n");
   EXPECT_EQ(Job("size job.csv --bogus"), 2);
   EXPECT_EQ(out_, "");
 
@@ -125,7 +125,7 @@ TEST_F(JobToolE2e, CommandLineStatusesVersionAndAFullOutput) {
   EXPECT_TRUE(out_.starts_with("usage: tarnveld-job size JOB.csv [--report] [--code 2023|built-in]\n")) << out_;
 
   EXPECT_EQ(Job("--help", "/dev/full"), 1);
-  EXPECT_EQ(err_, "tarnveld-job: the output could not be written\n");
+  EXPECT_EQ(err_, "tarnveld-job: cannot write to standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "support/e2e_command_folder.h"
 #include "support/e2e_programs.h"
+#include "tarnveld_version.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(PricesToolE2e, ABadRowWritesNothingAndNamesItsLine) {
   std::filesystem::copy(TARNVELD_EXAMPLE_PRICES, dir_ / "in");
   std::ofstream(dir_ / "in" / "conduit.csv", std::ios::app) << "5,E.M.T.,twelve\n";
   EXPECT_EQ(Tool("import in"), 1);
-  EXPECT_EQ(out_, "in/conduit.csv line 32: Price \"twelve\" is not a number\nNothing was written.\n");
+  EXPECT_EQ(out_, "tarnveld-prices: in/conduit.csv:32: Price \"twelve\" is not a number\nNothing was written.\n");
   EXPECT_EQ(Tool("check"), 1);
   EXPECT_NE(out_.find("WIRE.DAT: not found in the current directory"), std::string::npos) << out_;
 }

@@ -22,6 +22,8 @@ check() {  # name, expected status, expected first line of stdout, of stderr, ar
 usage="Usage: tarnveld [--code TABLES] [--help | --version]"
 check "--help" 0 "$usage" "" --help
 check "--version" 0 "tarnveld $version" "" --version
+check "-h" 0 "$usage" "" -h
+check "-V" 0 "tarnveld $version" "" -V
 check "the first option answered" 0 "tarnveld $version" "" --version --help
 check "unknown option" 2 "" "tarnveld: unknown option '--bogus'" --bogus
 check "an argument" 2 "" "tarnveld: takes no arguments, but was given 'x'" x
@@ -31,8 +33,13 @@ check "--code without tables" 2 "" "tarnveld: option '--code' needs the code tab
 check "--code 2023" 1 "" "Not a supported video mode." --code 2023
 check "--code built-in" 1 "" "Not a supported video mode." --code=built-in
 
-# Other tables: one line on stderr naming the accepted ones.
 err=$(mktemp)
+# An unknown option: what was given, and where to look.
+"$bin" --bogus </dev/null >/dev/null 2>"$err"
+want=$'tarnveld: unknown option \'--bogus\'\nTry \'tarnveld --help\'.'
+if [ "$(cat "$err")" != "$want" ]; then echo "--bogus: stderr was '$(cat "$err")'" >&2; status=1; fi
+
+# Other tables: one line on stderr naming the accepted ones.
 "$bin" --code 1999 </dev/null >/dev/null 2>"$err"
 got=$?
 want="tarnveld: unknown code tables '1999', expected 2023 or built-in"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tarnveld_version.h"
+
 namespace tv {
 namespace {
 
@@ -43,7 +45,9 @@ TEST(CommandLine, AnswersHelpVersionAndRefusesTheRest) {
       {"--help", {"--help"}, 0, kUsageLine, ""},
       {"--version", {"--version"}, 0, std::string("tarnveld ") + TARNVELD_VERSION, ""},
       {"an unknown option", {"--colour"}, 2, "", "tarnveld: unknown option '--colour'"},
-      {"a short option", {"-h"}, 2, "", "tarnveld: unknown option '-h'"},
+      {"a short option", {"-x"}, 2, "", "tarnveld: unknown option '-x'"},
+      {"-h", {"-h"}, 0, kUsageLine, ""},
+      {"-V", {"-V"}, 0, std::string("tarnveld ") + TARNVELD_VERSION, ""},
       {"an argument", {"WIRE.DAT"}, 2, "", "tarnveld: takes no arguments, but was given 'WIRE.DAT'"},
       {"--help answers whatever follows", {"--help", "x"}, 0, kUsageLine, ""},
       {"the first of --version and --help is answered", {"--version", "--help"}, 0, std::string("tarnveld ") + TARNVELD_VERSION, ""},

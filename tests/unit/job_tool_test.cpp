@@ -307,7 +307,7 @@ TEST_F(JobToolTest, BadRowsAreNamedOnStderrAndNothingIsWritten) {
     const JobRun run = Job(args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "job.csv:3: Amps \"abc\" is not a number\n");
+    EXPECT_EQ(run.err, "tarnveld-job: job.csv:3: Amps \"abc\" is not a number\n");
   }
   const JobRun missing = Job({"size", "none.csv"});
   EXPECT_EQ(missing.status, 1);
@@ -315,27 +315,37 @@ TEST_F(JobToolTest, BadRowsAreNamedOnStderrAndNothingIsWritten) {
   EXPECT_EQ(missing.err, "none.csv: cannot be read (No such file or directory)\n");
 }
 
-TEST_F(JobToolTest, AWrongCommandLineIsStatusTwoWithTheUsage) {
+TEST_F(JobToolTest, AWrongCommandLineIsStatusTwoWithThePointerToTheHelp) {
   WriteFile("job.csv", std::string(kWorkedHeader));
   struct Usage {
     std::vector<std::string> args;
-    const char* first_line;
+    const char* err;
   };
+  const std::string try_help = "Try 'tarnveld-job --help'.\n";
   const Usage cases[] = {
-      {{}, "tarnveld-job: no command given"},
-      {{"price", "job.csv"}, "tarnveld-job: unknown command \"price\""},
-      {{"size"}, "tarnveld-job: size needs the job file"},
-      {{"size", "job.csv", "other.csv"}, "tarnveld-job: one job file only, but also given \"other.csv\""},
-      {{"size", "job.csv", "--fast"}, "tarnveld-job: unknown option \"--fast\""},
-      {{"size", "job.csv", "--code"}, "tarnveld-job: --code needs the code tables: 2023 or built-in"},
-      {{"size", "job.csv", "--code", "2020"}, "tarnveld-job: unknown code tables \"2020\" (2023 or built-in)"},
+      {{}, "tarnveld-job: no command given\n"},
+      {{"price", "job.csv"}, "tarnveld-job: unknown command 'price'\n"},
+      {{"size"}, "tarnveld-job: size needs the job file\n"},
+      {{"size", "job.csv", "other.csv"}, "tarnveld-job: one job file only, but also given 'other.csv'\n"},
+      {{"size", "job.csv", "--fast"}, "tarnveld-job: unknown option '--fast'\n"},
   };
   for (const Usage& c : cases) {
-    SCOPED_TRACE(c.first_line);
+    SCOPED_TRACE(c.err);
     const JobRun run = Job(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with(std::string(c.first_line) + "\nusage: tarnveld-job size JOB.csv")) << run.err;
+    EXPECT_EQ(run.err, c.err + try_help);
+  }
+  // A value the option cannot take: one line saying what it takes.
+  const Usage values[] = {
+      {{"size", "job.csv", "--code"}, "tarnveld-job: option '--code' needs the code tables: 2023 or built-in\n"},
+      {{"size", "job.csv", "--code", "2020"}, "tarnveld-job: unknown code tables '2020', expected 2023 or built-in\n"},
+  };
+  for (const Usage& c : values) {
+    const JobRun run = Job(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
   }
   for (const auto& args : {std::vector<std::string>{"size", "--code", "built-in", "job.csv"},
                            std::vector<std::string>{"size", "job.csv", "--code=2023"}}) {
@@ -352,7 +362,7 @@ TEST_F(JobToolTest, OutputThatCannotBeWrittenIsAFailure) {
   std::ostream out(&full);
   std::ostringstream err;
   EXPECT_EQ(RunJobTool({"--help"}, out, err), 1);
-  EXPECT_EQ(err.str(), "tarnveld-job: the output could not be written\n");
+  EXPECT_EQ(err.str(), "tarnveld-job: cannot write to standard output\n");
 }
 
 // Rows of a job (Percent, Material, Amps, Volts, Feet, Type, Ambient) whose

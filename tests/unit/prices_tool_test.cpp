@@ -23,6 +23,7 @@
 #include "cost/price_check.h"
 #include "cost/price_lookups.h"
 #include "support/price_fixtures.h"
+#include "tarnveld_version.h"
 
 using tv::testing::Exists;
 using tv::testing::FileBytes;
@@ -123,7 +124,7 @@ TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
   WriteCsvs("in", kWireCsv, "Size,Type,Price\n3/4,E.M.T.,0.8\n1,E.M.T.,-1\n", kFittingsCsv);
   EXPECT_EQ(Run({"import", "in"}), 1);
   EXPECT_EQ(err.str(),
-            "in/conduit.csv line 3: Price \"-1\" is not a finite number of 0 or more\n"
+            "tarnveld-prices: in/conduit.csv:3: Price \"-1\" is not a finite number of 0 or more\n"
             "Nothing was written.\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"in", "wire.dat"}));
   EXPECT_EQ(FileText("wire.dat"), old_wire);
@@ -243,7 +244,9 @@ TEST_F(PricesToolTest, ExportOfAPriceImportWillRefuseWritesItAndExitsOne) {
   WriteFile("CONDUIT.DAT", std::string());
   WriteFile("FITTINGS.DAT", std::string());
   EXPECT_EQ(Run({"export", "out"}), 1);
-  EXPECT_EQ(err.str(), "WIRE.DAT record 1: price -2.5 is not a finite number of 0 or more; import will refuse it\n");
+  EXPECT_EQ(err.str(),
+            "tarnveld-prices: WIRE.DAT: record 1: price -2.5 is not a finite number of 0 or more; import will refuse "
+            "it\n");
   EXPECT_EQ(FileText("out/wire.csv"), "Size,Material,Insulation,Price\n12,Copper,THW,-2.5\n");
 }
 
@@ -261,7 +264,7 @@ TEST_F(PricesToolTest, AWrongCommandLineIsExitStatusTwo) {
   EXPECT_EQ(Run({}), 2);
   EXPECT_EQ(Run({"import"}), 2);
   EXPECT_EQ(Run({"check", "x"}), 2);
-  EXPECT_NE(err.str().find("usage: tarnveld-prices import DIR"), std::string::npos);
+  EXPECT_NE(err.str().find("Try 'tarnveld-prices --help'.\n"), std::string::npos);
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_TRUE(out.str().starts_with("usage: tarnveld-prices import DIR"));
 }
