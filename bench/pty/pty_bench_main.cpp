@@ -518,8 +518,8 @@ void Report(const Settings& s, const std::vector<MenuFigures>& ours, const std::
   PrintTarget("bytes per bar move / floor of 94", bytes_over_floor, 1.15, "<= 1.15");
   if (with_dialog) {
     PrintTarget("CPU per key, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::key_cpu_us), 0.35, "<= 0.35");
-    PrintTarget("start-up, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::startup_ms), 1.0, "<= 1.00");
-    PrintTarget("peak RSS, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::peak_rss_kb), 1.1, "<= 1.10");
+    PrintTarget("start-up, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::startup_ms), 0.8, "<= 0.80");
+    PrintTarget("peak RSS, tarnveld / dialog", Ratios(ours, theirs, &MenuFigures::peak_rss_kb), 1.0, "<= 1.00");
   }
 }
 

@@ -176,7 +176,9 @@ long RoundHalfEven(double value) {
   double below = std::floor(value);
   double rest = value - below;  // exact: the bits of value below the units
   double rounded = below;
-  if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
+  // A whole number is odd when its half is not whole (the half is exact).
+  const double half = below / 2.0;
+  if (rest > 0.5 || (rest == 0.5 && std::floor(half) != half)) rounded = below + 1.0;
   // Out-of-range results saturate instead of overflowing the conversion.
   constexpr double kTop = static_cast<double>(std::numeric_limits<long>::max());  // 2^63
   if (rounded >= kTop) return std::numeric_limits<long>::max();

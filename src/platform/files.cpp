@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/write_all.h"
+
 namespace tv {
 
 namespace {
@@ -67,18 +69,6 @@ Destination FollowLinks(std::string path) {
     path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
   }
   return Destination{.path = path, .error = ELOOP};
-}
-
-int WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t n = write(fd, content.data(), content.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    content.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
 }
 
 // Makes the rename itself survive a power cut; a folder that cannot be synced

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/cp437.h"
+#include "platform/terminal_string.h"
 
 namespace tv {
 namespace {
@@ -81,10 +82,12 @@ constexpr int kFirstExtendedCode = KEY_MAX + 1;
 constexpr int kLastExtendedCode = KEY_MAX + 4096;
 constexpr int kUnnamedRunEnd = 128;
 
-// A key code curses does not use yet, for the CTRL-END fallbacks.
+// A key code curses does not use yet, for the CTRL-END fallbacks. Curses
+// names an extended code only when some sequence decodes to it, which is
+// what has_key asks.
 int FreeKeyCode() {
   for (int code = kFirstExtendedCode; code < kLastExtendedCode; ++code) {
-    if (keyname(code) == nullptr && has_key(code) == FALSE) return code;
+    if (has_key(code) == FALSE) return code;
   }
   return 0;
 }
@@ -98,19 +101,26 @@ bool IsCtrlEnd(const KeyCodes& codes, int code) {
 
 void FindNamedKeys(KeyCodes& codes) {
   bool found[std::size(kNamedKeys)] = {};
+  bool ambiguous = false;
   for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
-    const char* seq = tigetstr(kNamedKeys[i].name);
-    if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;
-    const int code = key_defined(seq);
+    const std::string seq = TerminalString(kNamedKeys[i].name);
+    if (seq.empty()) continue;
+    const int code = key_defined(seq.c_str());
+    // Below 0: the sequence begins a longer one curses knows, so curses
+    // cannot say which code it has.
+    ambiguous = ambiguous || code < 0;
     if (code <= 0) continue;
     codes.named.push_back({code, kNamedKeys[i].press});
     found[i] = true;
   }
-  // A name whose sequence another key already claims is still known to
-  // curses by its own code. Curses numbers the description's extended keys
-  // one after another from kFirstExtendedCode, skipping only its other
-  // extended strings; asking for every possible code took milliseconds of
-  // start-up, so the search ends after a long run of unnamed codes.
+  // Otherwise every name with a code was found: a code's name is that of
+  // the sequence which decodes to it, and key_defined returned that code
+  // for every such sequence. Asking every extended code for its name was
+  // four tenths of the start-up, so it is done only where key_defined could
+  // not answer. Curses numbers the description's extended keys one after
+  // another from kFirstExtendedCode, skipping only its other extended
+  // strings, so the search ends after a long run of unnamed codes.
+  if (!ambiguous) return;
   int unnamed_run = 0;
   for (int code = kFirstExtendedCode; code < kLastExtendedCode && unnamed_run < kUnnamedRunEnd; ++code) {
     const char* name = keyname(code);

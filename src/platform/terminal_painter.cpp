@@ -2,21 +2,16 @@
 #include "platform/terminal_painter.h"
 
 #include <curses.h>
-#include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cwchar>
 
-#include "platform/cp437.h"
 #include "platform/terminal_size.h"
+#include "platform/write_all.h"
 
 namespace tv {
 
 TerminalPainter::TerminalPainter(bool unicode, int out_fd)
-    : unicode_(unicode), out_fd_(out_fd), writer_(DescribeCurrentTerminal(), unicode) {
-  const char* acsc = tigetstr("acsc");
-  line_drawing_ = acsc != nullptr && acsc != reinterpret_cast<char*>(-1) && *acsc != '\0';
+    : out_fd_(out_fd), writer_(DescribeCurrentTerminal(), unicode) {
   colours_ = has_colors() ? std::min(COLORS, 16) : 0;
   if (colours_ < 8) colours_ = 0;
   direct_ = writer_.Serves();
@@ -49,16 +44,12 @@ void TerminalPainter::PaintThroughCurses(Screen& screen) {
       if (style.reverse) attrs |= A_REVERSE;
       const short pair = colours_ > 0 ? PairFor(style.fg, style.bg) : 0;
 
-      wchar_t text[2] = {L' ', L'\0'};
-      const char32_t cp = Cp437ToUnicode(cell.ch);
-      if (unicode_ && wcwidth(static_cast<wchar_t>(cp)) == 1) {
-        text[0] = static_cast<wchar_t>(cp);
-      } else if (const char letter = LineDrawingLetter(cell.ch);
-                 !unicode_ && line_drawing_ && letter != 0) {
-        text[0] = static_cast<wchar_t>(NCURSES_ACS(letter) & A_CHARTEXT);
+      // The character the writer would send, so both ways show the same.
+      const TerminalWriter::Glyph& glyph = writer_.GlyphOf(cell.ch);
+      wchar_t text[2] = {static_cast<wchar_t>(glyph.shown), L'\0'};
+      if (glyph.line_drawing) {
+        text[0] = static_cast<wchar_t>(NCURSES_ACS(static_cast<unsigned char>(glyph.shown)) & A_CHARTEXT);
         attrs |= A_ALTCHARSET;
-      } else {
-        text[0] = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
       }
       setcchar(&line[c - 1], text, attrs, pair, nullptr);
     }
@@ -101,19 +92,8 @@ void TerminalPainter::Paint(Screen& screen) {
 }
 
 void TerminalPainter::Send() {
-  std::size_t done = 0;
-  while (done < out_.size()) {
-    const ssize_t n = write(out_fd_, out_.data() + done, out_.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // Output left non-blocking by whoever started us: wait for room.
-      pollfd fd{out_fd_, POLLOUT, 0};
-      poll(&fd, 1, 100);
-    } else if (n < 0 && errno != EINTR) {
-      break;  // the terminal has gone; the key loop notices
-    }
-  }
+  // A failure means the terminal has gone; the key loop notices.
+  WriteAll(out_fd_, out_);
   if (!out_.empty()) handed_back_ = false;
   out_.clear();
 }

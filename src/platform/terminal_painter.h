@@ -43,10 +43,8 @@ class TerminalPainter {
   void PaintThroughCurses(Screen& screen);
   void Send();
 
-  bool unicode_;
   int out_fd_;
   TerminalWriter writer_;
-  bool line_drawing_;  // the terminal has the VT100 line-drawing set
   int colours_;  // 0 when the terminal has no colours
   std::array<short, 16 * 8> pairs_{};  // by curses fg * 8 + bg; 0 not allocated
   short next_pair_ = 1;

@@ -20,31 +20,14 @@
 #include "platform/screen.h"
 #include "platform/terminal_painter.h"
 #include "platform/terminal_size.h"
+#include "platform/terminal_string.h"
 #include "platform/terminal_type.h"
+#include "platform/write_all.h"
 
 namespace tv {
 namespace {
 
 constexpr int kEscDelayMs = 25;
-
-// A capability string of the terminal, "" when it has none.
-std::string Capability(const char* name) {
-  const char* s = tigetstr(name);
-  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return s;
-}
-
-void WriteAll(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      return;
-    }
-  }
-}
 
 // std::terminate may come while curses owns the terminal; the message that
 // follows should land on a restored one.
@@ -91,7 +74,7 @@ TerminalSession::TerminalSession() {
     Restore();
     throw std::runtime_error(std::string(kUnsupportedMode) + "\n" + *problem);
   }
-  ArmCrashRestore(Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup"),
+  ArmCrashRestore(TerminalString("sgr0") + TerminalString("cnorm") + TerminalString("rmkx") + TerminalString("rmcup"),
                   have_shell_modes_ ? &shell_modes_ : nullptr);
   terminating_session = this;
   previous_terminate = std::set_terminate(RestoreThenTerminate);
@@ -108,7 +91,7 @@ TerminalSession::TerminalSession() {
   if (has_colors()) start_color();
 
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  has_bell_ = !Capability("bel").empty();
+  has_bell_ = !TerminalString("bel").empty();
   painter_ = std::make_unique<TerminalPainter>(unicode_);
   keys_ = PrepareKeyCodes();
 }
@@ -131,17 +114,17 @@ void TerminalSession::Restore() {
 
 void TerminalSession::Finish(const Screen& screen) {
   if (!active_) return;
-  const bool alternate_screen = !Capability("rmcup").empty();
+  const bool alternate_screen = !TerminalString("rmcup").empty();
   const int rows = too_small_ ? 0 : RowsShown(LINES);
   Restore();
   if (!alternate_screen) {
     // The screen is still there; only step below it.
-    WriteAll("\n");
+    WriteAll(STDOUT_FILENO, "\n");
     return;
   }
   std::string out;
   painter_->WriteLines(screen, rows, out);
-  WriteAll(out);
+  WriteAll(STDOUT_FILENO, out);
 }
 
 void TerminalSession::Present(Screen& screen) {

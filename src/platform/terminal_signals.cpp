@@ -127,6 +127,21 @@ void Unblock(int sig) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// Stops the program as the stop signal's default action would, then puts
+// its handler back once the program is continued (or at once, in an
+// orphaned process group, which the system does not stop). Safe inside a
+// handler: sigaction, sigprocmask and raise only.
+void StopByDefaultAction(int sig) {
+  struct sigaction mine {};
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(sig, &fallback, &mine);
+  Unblock(sig);
+  raise(sig);
+  sigaction(sig, &mine, nullptr);
+}
+
 // SIGTTIN (the program read the terminal from the background) and SIGTTOU
 // (it wrote to it or changed its modes, or was sent the signal): the
 // terminal goes back as for Ctrl-Z, then the program stops as the signal's
@@ -136,15 +151,7 @@ void Unblock(int sig) {
 void OnTerminalStop(int sig) {
   const int saved = errno;
   GiveTerminalBack();
-  struct sigaction mine {};
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  sigaction(sig, &fallback, &mine);
-  Unblock(sig);
-  raise(sig);
-  // Continued (or never stopped, in an orphaned process group).
-  sigaction(sig, &mine, nullptr);
+  StopByDefaultAction(sig);
   errno = saved;
 }
 
@@ -263,17 +270,7 @@ std::vector<int> SignalPipe::Drain() {
   return got;
 }
 
-void SignalPipe::StopSelf(int sig) {
-  struct sigaction mine {};
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  sigaction(sig, &fallback, &mine);
-  Unblock(sig);
-  raise(sig);
-  // Continued.
-  sigaction(sig, &mine, nullptr);
-}
+void SignalPipe::StopSelf(int sig) { StopByDefaultAction(sig); }
 
 void EndByDefaultAction(int sig) {
   SetDefault(sig);

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "platform/terminal_string.h"
+
 namespace tv {
 
 std::optional<std::string> TerminalTypeProblem() {
@@ -17,8 +19,7 @@ std::optional<std::string> TerminalTypeProblem() {
   // part of its screen for good.
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return refusal;
-  const char* address = tigetstr("cup");
-  const bool addressable = address != nullptr && address != reinterpret_cast<char*>(-1) && *address != '\0';
+  const bool addressable = !TerminalString("cup").empty();
   del_curterm(cur_term);
   if (!addressable) return refusal;
   return std::nullopt;

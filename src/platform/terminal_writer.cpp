@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "platform/cp437.h"
+#include "platform/terminal_string.h"
 
 namespace tv {
 namespace {
@@ -27,12 +28,6 @@ constexpr int kNormalBg = 0;
 // The common ANSI forms, formatted here without the terminfo interpreter.
 constexpr const char* kAnsiCup = "\033[%i%p1%d;%p2%dH";
 constexpr const char* kAnsiEch = "\033[%p1%dX";
-
-std::string Capability(const char* name) {
-  const char* s = tigetstr(name);
-  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return s;
-}
 
 std::string Expanded(const std::string& cap, int a) {
   if (cap.empty()) return {};
@@ -63,20 +58,20 @@ char FromLineDrawingSet(const std::string& acsc, char letter) {
 
 TerminalDescription DescribeCurrentTerminal() {
   return TerminalDescription{
-      .cup = Capability("cup"),
-      .sgr = Capability("sgr"),
-      .sgr0 = Capability("sgr0"),
-      .bold = Capability("bold"),
-      .blink = Capability("blink"),
-      .rev = Capability("rev"),
-      .smacs = Capability("smacs"),
-      .rmacs = Capability("rmacs"),
-      .ech = Capability("ech"),
-      .el = Capability("el"),
-      .op = Capability("op"),
-      .setaf = Capability("setaf"),
-      .setab = Capability("setab"),
-      .acsc = Capability("acsc"),
+      .cup = TerminalString("cup"),
+      .sgr = TerminalString("sgr"),
+      .sgr0 = TerminalString("sgr0"),
+      .bold = TerminalString("bold"),
+      .blink = TerminalString("blink"),
+      .rev = TerminalString("rev"),
+      .smacs = TerminalString("smacs"),
+      .rmacs = TerminalString("rmacs"),
+      .ech = TerminalString("ech"),
+      .el = TerminalString("el"),
+      .op = TerminalString("op"),
+      .setaf = TerminalString("setaf"),
+      .setab = TerminalString("setab"),
+      .acsc = TerminalString("acsc"),
       .colours = tigetnum("colors"),
       .am = tigetflag("am") > 0,
       .xenl = tigetflag("xenl") > 0,
@@ -122,11 +117,14 @@ TerminalWriter::TerminalWriter(const TerminalDescription& terminal, bool unicode
     std::string bytes;
     if (unicode && wcwidth(static_cast<wchar_t>(cp)) == 1) {
       AppendUtf8(bytes, cp);
+      g.shown = cp;
     } else if (drawn != 0) {
       bytes = drawn;
       g.line_drawing = true;
+      g.shown = static_cast<unsigned char>(letter);
     } else {
       bytes = Cp437ToAscii(ch);
+      g.shown = static_cast<unsigned char>(bytes.front());
     }
     g.length = static_cast<std::uint8_t>(std::min<std::size_t>(bytes.size(), sizeof g.bytes));
     std::copy_n(bytes.begin(), g.length, g.bytes);
@@ -235,13 +233,11 @@ void TerminalWriter::SetPen(const CellStyle& style, bool line_drawing, std::stri
       // An sgr without the line-drawing parameter leaves the set as it was.
       if (sgr_sets_charset_) pen_.line_drawing = line_drawing;
     } else {
-      out += t.sgr0;
+      // Whether the set was left or not is not known here: leave it.
+      WriteSgr0(true, out);
       if (style.bold) out += t.bold;
       if (style.blink) out += t.blink;
       if (style.reverse) out += t.rev;
-      // sgr0 leaves the line-drawing set when it holds rmacs.
-      pen_.line_drawing = false;
-      if (!t.rmacs.empty() && t.sgr0.find(t.rmacs) == std::string::npos) out += t.rmacs;
     }
     pen_.style = style;
     pen_.style.fg = pen_.style.bg = -2;  // the colours are the terminal's own again
@@ -264,11 +260,17 @@ bool TerminalWriter::MayErase(const CellStyle& style) const {
   return !terminal_.ech.empty() && !style.reverse && (colours_ == 0 || terminal_.bce);
 }
 
-void TerminalWriter::WriteNormalAttributes(std::string& out) {
+void TerminalWriter::WriteSgr0(bool leave_line_drawing, std::string& out) {
   out += terminal_.sgr0;
-  if (pen_.line_drawing && !terminal_.rmacs.empty() && terminal_.sgr0.find(terminal_.rmacs) == std::string::npos) {
+  // sgr0 leaves the line-drawing set only where it holds rmacs.
+  if (leave_line_drawing && !terminal_.rmacs.empty() && terminal_.sgr0.find(terminal_.rmacs) == std::string::npos) {
     out += terminal_.rmacs;
   }
+  pen_.line_drawing = false;
+}
+
+void TerminalWriter::WriteNormalAttributes(std::string& out) {
+  WriteSgr0(pen_.line_drawing, out);
   pen_ = Pen{};
 }
 

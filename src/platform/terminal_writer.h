@@ -48,6 +48,18 @@ class TerminalWriter {
   // or vanish with colours, colours only curses can set.
   bool Serves() const { return serves_; }
 
+  // How the writer shows a CP437 code on this terminal, for curses to show
+  // it the same way where it paints.
+  struct Glyph {
+    char bytes[4];
+    std::uint8_t length;
+    bool line_drawing;  // shown from the terminal's line-drawing set
+    // The character shown: the code point, the VT100 line-drawing letter
+    // (when `line_drawing`) or the ASCII stand-in.
+    char32_t shown;
+  };
+  const Glyph& GlyphOf(std::uint8_t code) const { return glyphs_[code]; }
+
   // The terminal may show anything (after a clear, or after curses wrote):
   // every cell is drawn again, attributes and cursor are set anew.
   void Forget();
@@ -67,11 +79,6 @@ class TerminalWriter {
   void WriteLines(const Screen& screen, int rows, std::string& out);
 
  private:
-  struct Glyph {
-    char bytes[4];
-    std::uint8_t length;
-    bool line_drawing;  // shown from the terminal's line-drawing set
-  };
   // What the terminal is set to draw with; `known` false when unknown.
   struct Pen {
     CellStyle style;
@@ -83,6 +90,9 @@ class TerminalWriter {
   void ForgetPenAndCursor();
   void WriteRow(const Screen& screen, int row, int cols, int width, std::string& out);
   void SetPen(const CellStyle& style, bool line_drawing, std::string& out);
+  // Appends sgr0, and rmacs after it where sgr0 does not leave the
+  // line-drawing set and `leave_line_drawing` asks to.
+  void WriteSgr0(bool leave_line_drawing, std::string& out);
   void WriteNormalAttributes(std::string& out);
   bool MayErase(const CellStyle& style) const;
   std::string Erase(int count, bool to_end_of_line) const;

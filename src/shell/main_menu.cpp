@@ -11,11 +11,9 @@ namespace tv {
 
 namespace {
 
-constexpr const char* kStatus = "Press ARROW keys To Move Selection Bar          ENTER To Select";
-
 int PaintAndChoose(App& app) {
   PaintFullScreen(app, kMainMenuTitle);
-  ShowStatus(app, kStatus);
+  ShowStatus(app, kMenuStatus);
   std::vector<std::string_view> labels;
   for (const MainMenuEntry& entry : kMainMenuEntries) labels.push_back(entry.label);
   return LightBarMenu(app, {.at = {6, 14}, .frame = MenuFrame::kDoubleSide, .title = "MAIN MENU  "}, labels);

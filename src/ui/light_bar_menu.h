@@ -53,4 +53,7 @@ Rect LightBarMenuBox(const MenuOptions& options, std::span<const std::string_vie
 int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::string> items);
 int LightBarMenu(App& app, const MenuOptions& options, std::span<const std::string_view> items);
 
+// The status band's text under a light-bar menu.
+inline constexpr std::string_view kMenuStatus = "Press ARROW keys To Move Selection Bar          ENTER To Select";
+
 }  // namespace tv

@@ -38,7 +38,7 @@ void PaintFullScreen(App& app, std::string_view title) {
   app.UsePair();
   app.screen().Clear();
   DrawFrame(app, kWholeScreen, Dividers::kTitleAndStatus);
-  CenterText(app, 2, app.TitleColours(), title);
+  CenterText(app, kTitleRow, app.TitleColours(), title);
   PaintCodeMarker(app);
   app.UsePair();
 }
@@ -66,7 +66,7 @@ void ClearBlock(App& app, Rect block) {
 
 void ClearBands(App& app, Bands bands) {
   if (bands.title) {
-    ClearBlock(app, {2, 2, 2, 79});
+    ClearBlock(app, {kTitleRow, 2, kTitleRow, 79});
     PaintCodeMarker(app);
   }
   if (bands.body) ClearBlock(app, {4, 2, 22, 79});

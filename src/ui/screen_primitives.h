@@ -35,9 +35,12 @@ void CenterText(App& app, int row, Colours colours, std::string_view text, Span 
 // fixed column writes its own.
 void PaintFullScreen(App& app, std::string_view title);
 
+// The title band's row: where every screen names itself.
+inline constexpr int kTitleRow = 2;
+
 // Where the title band names the code tables in force, so that every answer
 // shows which tables it came from. The built-in tables go unnamed.
-inline constexpr Pos kCodeMarkerAt{2, 71};
+inline constexpr Pos kCodeMarkerAt{kTitleRow, 71};
 inline constexpr int kCodeMarkerWidth = 8;  // to the frame: the longest marker an edition may have
 
 // The marker for the code tables in force, in the title colours; nothing

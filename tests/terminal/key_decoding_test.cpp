@@ -98,6 +98,10 @@ const Case kCases[] = {
     // screen's description has no kEND5: the fallback sequences step in.
     {"screen-256color", "CTRL-END without kEND5", "\033[1;5F", {Ext(117)}},
     {"screen-256color", "rxvt CTRL-END", "\033[8^", {Ext(117)}},
+    // rxvt's own description names its Ctrl- and Shift- forms.
+    {"rxvt-unicode-256color", "rxvt's Ctrl-keys", "\033[8^\033Od\033Oc\033Oa\033Ob\033[7^\033[5^\033[6^",
+     {Ext(117), Ext(115), Ext(116), Ext(141), Ext(145), Ext(119), Ext(132), Ext(118)}},
+    {"rxvt-unicode-256color", "rxvt's Shift-arrows up and down", "\033[a\033[b", {Ext(72), Ext(80)}},
     // The Linux console sends plain END for CTRL-END; F10 is the way there.
     {"linux", "console keys", "\033[A\033[1~\033[4~\033[5~\033[6~", {Ext(72), Ext(71), Ext(79), Ext(73), Ext(81)}},
     {"linux", "console F10", "\033[21~", {Ext(117)}},
@@ -166,7 +170,9 @@ TEST_P(KeyDecodingByDescription, EveryDescribedKeyArrives) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecodingByDescription,
                          ::testing::Values(Terminal{"xterm-256color", true}, Terminal{"tmux-256color", true},
-                                           Terminal{"screen-256color", false}, Terminal{"linux", false}),
+                                           Terminal{"screen-256color", false}, Terminal{"linux", false},
+                                           Terminal{"rxvt-unicode-256color", false},
+                                           Terminal{"xterm-vt220", false}, Terminal{"vt220", false}),
                          [](const ::testing::TestParamInfo<Terminal>& param) {
                            std::string name = param.param.term;
                            for (char& ch : name) {

@@ -24,7 +24,7 @@ constexpr int kTableFirstRow = 9;  // row 8 stays empty under the heading
 
 int RunBoxMenu(App& app) {
   PaintFullScreen(app, "BOX CALCULATIONS");
-  ShowStatus(app, "Press ARROW keys To Move Selection Bar          ENTER To Select");
+  ShowStatus(app, kMenuStatus);
   app.UsePair();
   return LightBarMenu(app, {.at = {10, 21}, .frame = MenuFrame::kDouble, .title = "Selections:"},
                       kBoxMenuItems);
@@ -34,7 +34,7 @@ int RunBoxMenu(App& app) {
 
 void ShowDeviceBoxTable(App& app) {
   ClearBands(app, kAllBands);
-  CenterText(app, 2, app.TitleColours(), "DEVICE BOX SELECTION");
+  CenterText(app, kTitleRow, app.TitleColours(), "DEVICE BOX SELECTION");
   app.UsePair();
   for (int i = 0; i < int(DeviceBoxTableHeading.size()); ++i) {
     PrintAt(app, {kTableHeadingRow + i, kTableCol}, DeviceBoxTableHeading[std::size_t(i)]);

@@ -85,7 +85,7 @@ NextStep RunAnglePull(App& app) {
 
 void PullBoxCalculations(App& app) {
   PaintFullScreen(app, "JUNCTION, PULL BOX CALCULATIONS");
-  ShowStatus(app, "Press ARROW keys To Move Selection Bar          ENTER To Select");
+  ShowStatus(app, kMenuStatus);
   app.UsePair();
   const int type = LightBarMenu(
       app, {.at = {10, 26}, .frame = MenuFrame::kDouble, .title = "   Select Pull Type  "}, kPullTypes);

@@ -34,7 +34,7 @@ constexpr std::string_view kOhmsMask = "######.##";
 void PaintScreen(App& app, std::string_view title) {
   app.UsePair();
   ClearBands(app, {.title = true});
-  CenterText(app, 2, app.TitleColours(), title);
+  CenterText(app, kTitleRow, app.TitleColours(), title);
   app.UsePair();
   ClearBands(app, kBodyBand);
   ClearStatus(app);
@@ -42,7 +42,7 @@ void PaintScreen(App& app, std::string_view title) {
 
 int RunMenu(App& app) {
   PaintScreen(app, "GENERAL CALCULATIONS");
-  ShowStatus(app, "Press ARROW keys To Move Selection Bar          ENTER To Select");
+  ShowStatus(app, kMenuStatus);
   app.UsePair();
   return LightBarMenu(app, {.at = {9, 24}, .frame = MenuFrame::kDouble, .title = "General Calculation Menu"},
                       kMenuItems);

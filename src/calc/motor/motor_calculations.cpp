@@ -42,7 +42,7 @@ struct Functions {
 
 Functions ChooseFunctions(App& app) {
   ClearBands(app, kAllBands);
-  CenterText(app, 2, app.TitleColours(), kTitle);
+  CenterText(app, kTitleRow, app.TitleColours(), kTitle);
   app.UsePair();
   CenterText(app, 18, app.pair, kMarkHint);
   ShowStatus(app, kMarkStatus);

@@ -24,7 +24,6 @@ namespace {
 using price_editor::RecordDescription;
 
 constexpr std::string_view kTitle = "MODIFY COSTCOMP DATABASE FILES";
-constexpr std::string_view kStatus = "Press ARROW keys To Move Selection Bar          ENTER To Select";
 constexpr std::array<std::string_view, 4> kFileItems = {"Wire Price Data File", "Conduit Price Data File",
                                                         "Fittings Price Data File", "Quit to Main Menu"};
 constexpr std::array<const cost::PriceFileLayout*, 3> kItemFiles = {&cost::kWireFile, &cost::kConduitFile,
@@ -62,7 +61,7 @@ int ChooseFile(App& app) {
   app.screen().SetColours(app.TitleColours().fg, app.TitleColours().bg);
   PrintAt(app, {2, 26}, kTitle);
   app.UsePair();
-  ShowStatus(app, kStatus);
+  ShowStatus(app, kMenuStatus);
   const int item =
       LightBarMenu(app, {.at = {8, 25}, .frame = MenuFrame::kDouble, .title = "Select File To Modify"}, kFileItems);
   app.UsePair();

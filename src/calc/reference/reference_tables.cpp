@@ -69,7 +69,7 @@ void ShowKilowattTable(App& app) {
 void ReferenceTables(App& app) {
   for (;;) {
     PaintFullScreen(app, reference::kMenuTitle);
-    ShowStatus(app, reference::kMenuStatus);
+    ShowStatus(app, kMenuStatus);
     app.UsePair();
     const int item = LightBarMenu(
         app, {.at = {9, 19}, .frame = MenuFrame::kDouble, .title = reference::kMenuHeading},

@@ -29,8 +29,6 @@ inline constexpr int kKilowattItem = 4;
 inline constexpr int kLeaveItem = 5;
 
 inline constexpr std::string_view kMenuTitle = "QUICK REFERENCE TABLES";
-inline constexpr std::string_view kMenuStatus =
-    "Press ARROW keys To Move Selection Bar          ENTER To Select";
 inline constexpr std::string_view kSinglePageStatus = "Press any key for menu";
 inline constexpr std::string_view kKilowattStatus = "Press ESC For Menu         Space Bar To Scroll";
 
