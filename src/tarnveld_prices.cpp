@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "cost/prices_tool.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  const int status = tv::cost::RunPricesTool(args, std::cout, std::cerr);
+  // The price files are those of the folder the tool is run in.
+  const int status = tv::cost::RunPricesTool(args, tv::kCurrentFolder, std::cout, std::cerr);
   // An answer that never reached its reader (a full disk, a closed pipe) is
   // no answer: say so, and do not end as if it had been given.
   errno = 0;

@@ -30,8 +30,8 @@ constexpr const char* kUsage =
     "       tarnveld-prices check        report what the cost comparator will not find here\n"
     "       tarnveld-prices --help | --version\n";
 
-int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
-  ReplacementSet set;
+int Import(const std::string& folder, const std::string& dir, std::ostream& out, std::ostream& err) {
+  ReplacementSet set(folder);
   std::vector<std::size_t> sizes;
   std::vector<std::string> warnings;  // told only when the files are written
   bool good = true;
@@ -58,9 +58,8 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
     }
     sizes.push_back(bytes->size());
     if (!good) continue;
-    const std::string name(layout->file_name);
     // An existing file keeps the name it has, whatever its letter case.
-    const std::string target = "./" + ResolveFileName(name).value_or(name);
+    const std::string target = PathInFolder(folder, layout->file_name);
     if (!set.Add(target, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, err)) good = false;
   }
   if (!good) {
@@ -77,7 +76,7 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
 
 // CSV files in DIR may hold edits not yet imported ("export csv" typed for
 // "import csv"): they are replaced only when asked for with --force.
-int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& err) {
+int Export(const std::string& folder, const std::string& dir, bool force, std::ostream& out, std::ostream& err) {
   if (!force) {
     bool taken = false;
     for (const PriceFileLayout* layout : kPriceFiles) {
@@ -99,7 +98,7 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
   int status = 0;
   bool carried = true;
   for (const PriceFileLayout* layout : kPriceFiles) {
-    const auto file = ReadPriceFile(*layout);
+    const auto file = ReadPriceFile(folder, *layout);
     if (!file) {
       err << layout->file_name << ": not found in the current directory, so no " << layout->csv_name
           << " is written\n";
@@ -127,7 +126,7 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
     err << dir << ": cannot be created (" << std::strerror(errno) << ")\n";
     return 1;
   }
-  ReplacementSet set({.recoverable = false});
+  ReplacementSet set(folder, {.recoverable = false});
   for (const Text& t : texts) {
     if (!set.Add(PathInFolder(dir, t.layout->csv_name), t.csv, err)) {
       err << "Nothing was written.\n";
@@ -139,15 +138,16 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
   return status;
 }
 
-int Check(std::ostream& out) {
-  const auto report = CheckPriceFilesHere();
+int Check(const std::string& folder, std::ostream& out) {
+  const auto report = CheckPriceFilesIn(folder);
   for (const auto& line : report) out << line << '\n';
   if (report.empty()) out << "Nothing to report: the cost comparator finds every look-up.\n";
   return report.empty() ? 0 : 1;
 }
 
 // "export DIR", "export --force DIR" or "export DIR --force".
-int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int ExportCommand(const std::vector<std::string>& args, const std::string& folder, std::ostream& out,
+                  std::ostream& err) {
   std::optional<std::string> dir;
   bool force = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -164,12 +164,13 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << kUsage;
     return 2;
   }
-  return Export(*dir, force, out, err);
+  return Export(folder, *dir, force, out, err);
 }
 
 }  // namespace
 
-int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunPricesTool(const std::vector<std::string>& args, const std::string& folder, std::ostream& out,
+                  std::ostream& err) {
   // The first option is answered, whatever follows it.
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
@@ -187,10 +188,10 @@ int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::
   }
   // An import or export killed between its renames is undone first, so no
   // command ever sees the price files of two imports side by side.
-  if (!RecoverReplacement(err)) return 1;
-  if (args[0] == "import") return Import(args[1], out, err);
-  if (args[0] == "export") return ExportCommand(args, out, err);
-  return Check(out);
+  if (!RecoverReplacement(folder, err)) return 1;
+  if (args[0] == "import") return Import(folder, args[1], out, err);
+  if (args[0] == "export") return ExportCommand(args, folder, out, err);
+  return Check(folder, out);
 }
 
 }  // namespace tv::cost

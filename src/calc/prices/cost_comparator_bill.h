@@ -69,8 +69,5 @@ std::string_view RacewayWord(std::string_view conduit_type, CodeSet code);
 // up to 4 inch holds the conductors) says so on a line of its own.
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
                      std::string_view conduit_type, const Quantities& quantities);
-// The same from the price files of the current directory, read for it.
-PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, std::string_view conduit_type,
-                     const Quantities& quantities);
 
 }  // namespace tv::cost_comparator
