@@ -3,8 +3,6 @@
 // the working directory and tests can share a process.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,15 +17,12 @@ namespace tv::testing {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    // Named by the process and the test, and counted, so that a test's
-    // folders and those of tests running side by side never meet.
+    // Named by the process and counted, so that a test's folders and those
+    // of tests running side by side never meet; short, as the paths in the
+    // tools' messages and reports are compared whole.
     static int made = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "tarnveld-test-" + std::to_string(getpid()) + "-" + std::to_string(++made);
-    if (info != nullptr) name += "-" + std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / name;
+    path_ = std::filesystem::temp_directory_path() /
+            ("tarnveld-test-" + std::to_string(getpid()) + "-" + std::to_string(++made));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     folder_ = path_.string();

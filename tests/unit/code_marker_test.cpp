@@ -8,7 +8,6 @@
 #include "calc/prices/price_editor.h"
 #include "shell/startup.h"
 #include "support/app_fixture.h"
-#include "support/scratch_directory.h"
 #include "ui/cells.h"
 #include "ui/screen_primitives.h"
 

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlaceCase>& p) { return std::string(p.param.name); });
 
 TEST(WindowTitleNowhere, WithoutAWindowOrAPlaceNothingIsWritten) {
+  const testing::ScratchFolder files;
   HeadlessConsole h(files.folder());
   App app(h.console());
   const std::string blank = h.screen().ToString();
