@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "platform/terminal_painter.h"
@@ -24,7 +25,7 @@ constexpr int kKeysPerRun = 1000;
 void BM_MainMenuKeyToModel(benchmark::State& state) {
   std::int64_t keys = 0;
   for (auto _ : state) {
-    HeadlessConsole head;
+    HeadlessConsole head(kCurrentFolder);
     for (int i = 0; i < kKeysPerRun; ++i) head.Extended(key::kDown);
     App app(head.console());
     try {
@@ -71,7 +72,7 @@ void BM_TerminalBytesPerBarMove(benchmark::State& state) {
     ScriptedKeyboard keyboard;
     RecordingSpeaker speaker;
     for (int i = 0; i < kMoves; ++i) keyboard.Push(KeyPress::Extended(key::kDown));
-    Console console(display, keyboard, speaker);
+    Console console(display, keyboard, speaker, kCurrentFolder);
     App app(console);
     try {
       RunTarnveld(app);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/terminal_backend.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_size.h"
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
   tv::TerminalDisplay display(*session);
   tv::TerminalKeyboard keyboard(*session);
   tv::TerminalSpeaker speaker(*session);
-  tv::Console console(display, keyboard, speaker);
+  // The program's files are those of the folder it is started in.
+  tv::Console console(display, keyboard, speaker, tv::kCurrentFolder);
   tv::App app(console);
   try {
     const int status = tv::RunTarnveld(app, run);

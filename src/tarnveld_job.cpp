@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "job/job_tool.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (localtime_r(&now, &local) != nullptr) std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-  return tv::job::RunJobTool(args, std::cout, std::cerr, {.date = date});
+  // The price files are those of the folder the tool is run in.
+  return tv::job::RunJobTool(args, std::cout, std::cerr, {.folder = tv::kCurrentFolder, .date = date});
 }

@@ -24,7 +24,7 @@ std::string Joined(const std::string& dir, std::string_view name) {
 }
 
 std::optional<std::string> EntryFor(const std::string& dir, std::string_view name) {
-  return ResolveFileNameIn(dir, std::string(name));
+  return ResolveFileName(dir, std::string(name));
 }
 
 std::string NotRegular(mode_t mode) {

@@ -161,10 +161,10 @@ std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes fil
   return report;
 }
 
-std::vector<std::string> CheckPriceFilesHere() {
+std::vector<std::string> CheckPriceFilesIn(const std::string& folder) {
   std::vector<std::string> report;
   for (const PriceFileLayout* layout : kPriceFiles) {
-    const auto file = ReadPriceFile(*layout);
+    const auto file = ReadPriceFile(folder, *layout);
     if (!file) {
       report.push_back(std::string(layout->file_name) + ": not found in the current directory");
       continue;

@@ -26,8 +26,7 @@ std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout,
 // serves every look-up.
 std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes file);
 
-// The three files of the current directory; a file that cannot be read is
-// one line.
-std::vector<std::string> CheckPriceFilesHere();
+// The three files of `folder`; a file that cannot be read is one line.
+std::vector<std::string> CheckPriceFilesIn(const std::string& folder);
 
 }  // namespace tv::cost

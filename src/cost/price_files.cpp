@@ -14,8 +14,8 @@ namespace tv::cost {
 namespace {
 
 template <typename Record>
-std::optional<Record> Search(const PriceQuery& query) {
-  const auto file = ReadPriceFile(Record::kLayout);
+std::optional<Record> Search(const std::string& folder, const PriceQuery& query) {
+  const auto file = ReadPriceFile(folder, Record::kLayout);
   if (!file) return std::nullopt;
   const Bytes bytes(*file);
   const auto k = FirstMatch(bytes, Record::kLayout, query);
@@ -57,51 +57,53 @@ std::optional<std::size_t> FirstMatch(Bytes file, const PriceFileLayout& layout,
   return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadPriceFile(const PriceFileLayout& layout) {
-  const auto text = ReadWholeFile(std::string(layout.file_name));
+std::optional<std::vector<std::uint8_t>> ReadPriceFile(const std::string& folder, const PriceFileLayout& layout) {
+  const auto text = ReadWholeFile(folder, std::string(layout.file_name));
   if (!text) return std::nullopt;
   return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
-std::vector<const PriceFileLayout*> MissingPriceFiles() {
+std::vector<const PriceFileLayout*> MissingPriceFiles(const std::string& folder) {
   std::vector<const PriceFileLayout*> missing;
   for (const PriceFileLayout* layout : {&kWireFile, &kFittingsFile, &kConduitFile}) {
-    if (!CanOpenForReading(std::string(layout->file_name))) missing.push_back(layout);
+    if (!CanOpenForReading(folder, std::string(layout->file_name))) missing.push_back(layout);
   }
   return missing;
 }
 
-std::optional<WireRecord> FindWirePrice(std::string_view size, std::string_view material,
-                                        std::string_view insulation) {
-  return Search<WireRecord>(WireQuery(size, material, insulation));
+std::optional<WireRecord> FindWirePrice(const std::string& folder, std::string_view size,
+                                        std::string_view material, std::string_view insulation) {
+  return Search<WireRecord>(folder, WireQuery(size, material, insulation));
 }
 
-std::optional<ConduitRecord> FindConduitPrice(std::string_view size, std::string_view type) {
-  return Search<ConduitRecord>(ConduitQuery(size, type));
+std::optional<ConduitRecord> FindConduitPrice(const std::string& folder, std::string_view size,
+                                              std::string_view type) {
+  return Search<ConduitRecord>(folder, ConduitQuery(size, type));
 }
 
-std::optional<FittingRecord> FindFittingPrice(std::string_view size, std::string_view type,
-                                              std::string_view fitting) {
-  return Search<FittingRecord>(FittingQuery(size, type, fitting));
+std::optional<FittingRecord> FindFittingPrice(const std::string& folder, std::string_view size,
+                                              std::string_view type, std::string_view fitting) {
+  return Search<FittingRecord>(folder, FittingQuery(size, type, fitting));
 }
 
-std::optional<EditablePriceFile> EditablePriceFile::Open(const PriceFileLayout& layout) {
-  const auto name = ResolveFileName(std::string(layout.file_name));
+std::optional<EditablePriceFile> EditablePriceFile::Open(const std::string& folder, const PriceFileLayout& layout) {
+  const auto name = ResolveFileName(folder, std::string(layout.file_name));
   if (!name) return std::nullopt;
   // No O_CREAT: a file that vanished since the name was resolved stays gone.
-  const int fd = ::open(name->c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = ::open(EntryPath(folder, *name).c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return std::nullopt;
   }
-  return EditablePriceFile(layout, fd, WholeRecordCount(static_cast<std::size_t>(st.st_size), layout), st.st_dev,
-                           st.st_ino);
+  return EditablePriceFile(folder, layout, fd, WholeRecordCount(static_cast<std::size_t>(st.st_size), layout),
+                           st.st_dev, st.st_ino);
 }
 
 EditablePriceFile::EditablePriceFile(EditablePriceFile&& other) noexcept
-    : layout_(other.layout_),
+    : folder_(std::move(other.folder_)),
+      layout_(other.layout_),
       fd_(other.fd_),
       count_(other.count_),
       device_(other.device_),
@@ -110,13 +112,13 @@ EditablePriceFile::EditablePriceFile(EditablePriceFile&& other) noexcept
 }
 
 bool EditablePriceFile::StillNamed() const {
-  const auto name = ResolveFileName(std::string(layout_->file_name));
+  const auto name = ResolveFileName(folder_, std::string(layout_->file_name));
   struct stat st {};
-  return name && ::stat(name->c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
+  return name && ::stat(EntryPath(folder_, *name).c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
 }
 
 bool EditablePriceFile::Reopen() {
-  auto now = Open(*layout_);
+  auto now = Open(folder_, *layout_);
   if (!now) return false;
   std::swap(fd_, now->fd_);
   count_ = now->count_;

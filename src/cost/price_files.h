@@ -1,6 +1,7 @@
-// The price files in the current directory: which are there, the searches of
-// the cost comparator, and the in-place record access of the price editor.
-// Every file is found by its name without regard to letter case.
+// The price files in a folder the caller names: which are there, the
+// searches of the cost comparator, and the in-place record access of the
+// price editor. Every file is found by its name without regard to letter
+// case.
 #pragma once
 
 #include <sys/types.h>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cost/price_records.h"
@@ -37,30 +39,32 @@ bool Matches(Bytes record, const PriceFileLayout& layout, const PriceQuery& quer
 // The first whole record (counted from 1) that matches, in file order.
 std::optional<std::size_t> FirstMatch(Bytes file, const PriceFileLayout& layout, const PriceQuery& query);
 
-// The whole content of a price file, or nullopt when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadPriceFile(const PriceFileLayout& layout);
+// The whole content of the price file in `folder`, or nullopt when it
+// cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadPriceFile(const std::string& folder, const PriceFileLayout& layout);
 
-// The files that cannot be opened for reading, in the order they are
-// reported: wire, fittings, conduit.
-std::vector<const PriceFileLayout*> MissingPriceFiles();
+// The files of `folder` that cannot be opened for reading, in the order they
+// are reported: wire, fittings, conduit.
+std::vector<const PriceFileLayout*> MissingPriceFiles(const std::string& folder);
 
 // Each search opens its file, reads it and closes it again. A file that
 // cannot be read finds nothing. The record is returned as stored, whatever
 // its price (see IsUsablePrice).
-std::optional<WireRecord> FindWirePrice(std::string_view size, std::string_view material,
-                                        std::string_view insulation);
-std::optional<ConduitRecord> FindConduitPrice(std::string_view size, std::string_view type);
-std::optional<FittingRecord> FindFittingPrice(std::string_view size, std::string_view type,
-                                              std::string_view fitting);
+std::optional<WireRecord> FindWirePrice(const std::string& folder, std::string_view size,
+                                        std::string_view material, std::string_view insulation);
+std::optional<ConduitRecord> FindConduitPrice(const std::string& folder, std::string_view size,
+                                              std::string_view type);
+std::optional<FittingRecord> FindFittingPrice(const std::string& folder, std::string_view size,
+                                              std::string_view type, std::string_view fitting);
 
 // One price file open for the editor. Opening never creates a file, and the
 // only bytes it ever writes are the 4 price bytes of a whole record, synced
 // to the disk before the write returns.
 class EditablePriceFile {
  public:
-  // nullopt when the file is not there or cannot be opened for reading and
-  // writing.
-  static std::optional<EditablePriceFile> Open(const PriceFileLayout& layout);
+  // The file of that layout in `folder`; nullopt when it is not there or
+  // cannot be opened for reading and writing.
+  static std::optional<EditablePriceFile> Open(const std::string& folder, const PriceFileLayout& layout);
 
   EditablePriceFile(EditablePriceFile&& other) noexcept;
   EditablePriceFile& operator=(EditablePriceFile&&) = delete;
@@ -86,9 +90,11 @@ class EditablePriceFile {
   bool Reopen();
 
  private:
-  EditablePriceFile(const PriceFileLayout& layout, int fd, std::size_t count, dev_t device, ino_t inode)
-      : layout_(&layout), fd_(fd), count_(count), device_(device), inode_(inode) {}
+  EditablePriceFile(std::string folder, const PriceFileLayout& layout, int fd, std::size_t count, dev_t device,
+                    ino_t inode)
+      : folder_(std::move(folder)), layout_(&layout), fd_(fd), count_(count), device_(device), inode_(inode) {}
 
+  std::string folder_;
   const PriceFileLayout* layout_;
   int fd_;
   std::size_t count_;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cost/price_files.h"
@@ -19,8 +20,8 @@
 
 namespace tv::cost {
 
-// Where the price files are read from: the current directory in the
-// programs, a source that counts its reads in a test.
+// Where the price files are read from: the folder of the program's files in
+// the programs, a source that counts its reads in a test.
 class PriceFileSource {
  public:
   virtual ~PriceFileSource() = default;
@@ -29,14 +30,21 @@ class PriceFileSource {
   virtual bool ReadRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each) = 0;
 };
 
-// The price files of the current directory, found by name in any letter case;
-// a trailing partial record is not read.
-PriceFileSource& CurrentDirectoryPrices();
+// The price files of a folder, found by name in any letter case; a trailing
+// partial record is not read.
+class PriceFolder final : public PriceFileSource {
+ public:
+  explicit PriceFolder(std::string folder) : folder_(std::move(folder)) {}
+  bool ReadRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each) override;
+
+ private:
+  std::string folder_;
+};
 
 class PriceIndex {
  public:
   // Reads each of the three files of `source` once.
-  static PriceIndex Read(PriceFileSource& source = CurrentDirectoryPrices());
+  static PriceIndex Read(PriceFileSource& source);
 
   // The files that could not be read, in the order they are reported: wire,
   // fittings, conduit. A file that fails part-way counts as unread: nothing

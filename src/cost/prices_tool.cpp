@@ -49,8 +49,8 @@ void TellProblem(std::string_view file, std::string_view problem, std::ostream& 
   err << kProgram << ": " << file << ": " << problem << '\n';
 }
 
-int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
-  ReplacementSet set;
+int Import(const std::string& folder, const std::string& dir, std::ostream& out, std::ostream& err) {
+  ReplacementSet set(folder);
   std::vector<std::size_t> sizes;
   std::vector<std::string> warnings;  // told only when the files are written
   bool good = true;
@@ -77,9 +77,8 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
     }
     sizes.push_back(bytes->size());
     if (!good) continue;
-    const std::string name(layout->file_name);
     // An existing file keeps the name it has, whatever its letter case.
-    const std::string target = "./" + ResolveFileName(name).value_or(name);
+    const std::string target = PathInFolder(folder, layout->file_name);
     if (!set.Add(target, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, err)) good = false;
   }
   if (!good) {
@@ -96,7 +95,7 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
 
 // CSV files in DIR may hold edits not yet imported ("export csv" typed for
 // "import csv"): they are replaced only when asked for with --force.
-int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& err) {
+int Export(const std::string& folder, const std::string& dir, bool force, std::ostream& out, std::ostream& err) {
   if (!force) {
     bool taken = false;
     for (const PriceFileLayout* layout : kPriceFiles) {
@@ -118,7 +117,7 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
   int status = 0;
   bool carried = true;
   for (const PriceFileLayout* layout : kPriceFiles) {
-    const auto file = ReadPriceFile(*layout);
+    const auto file = ReadPriceFile(folder, *layout);
     if (!file) {
       err << layout->file_name << ": not found in the current directory, so no " << layout->csv_name
           << " is written\n";
@@ -146,7 +145,7 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
     err << dir << ": cannot be created (" << std::strerror(errno) << ")\n";
     return 1;
   }
-  ReplacementSet set({.recoverable = false});
+  ReplacementSet set(folder, {.recoverable = false});
   for (const Text& t : texts) {
     if (!set.Add(PathInFolder(dir, t.layout->csv_name), t.csv, err)) {
       err << "Nothing was written.\n";
@@ -158,8 +157,8 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
   return status;
 }
 
-int Check(std::ostream& out) {
-  const auto report = CheckPriceFilesHere();
+int Check(const std::string& folder, std::ostream& out) {
+  const auto report = CheckPriceFilesIn(folder);
   for (const auto& line : report) out << line << '\n';
   if (report.empty()) out << "Nothing to report: the cost comparator finds every look-up.\n";
   return report.empty() ? 0 : 1;
@@ -167,7 +166,7 @@ int Check(std::ostream& out) {
 
 // The command and its folder, as the usage says; 2 after telling what is
 // wrong.
-int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunCommand(const CommandLine& line, const std::string& folder, std::ostream& out, std::ostream& err) {
   const std::vector<std::string>& words = line.operands;
   if (words.empty()) return CommandLineError(kProgram, "no command given", err);
   const std::string& command = words[0];
@@ -185,18 +184,19 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   if (force && command != "export") return CommandLineError(kProgram, "--force goes with export only", err);
   // An import or export killed between its renames is undone first, so no
   // command ever sees the price files of two imports side by side.
-  if (!RecoverReplacement(err)) return 1;
-  if (command == "import") return Import(words[1], out, err);
-  if (command == "export") return Export(words[1], force, out, err);
-  return Check(out);
+  if (!RecoverReplacement(folder, err)) return 1;
+  if (command == "import") return Import(folder, words[1], out, err);
+  if (command == "export") return Export(folder, words[1], force, out, err);
+  return Check(folder, out);
 }
 
 }  // namespace
 
-int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunPricesTool(const std::vector<std::string>& args, const std::string& folder, std::ostream& out,
+                  std::ostream& err) {
   const CommandLine line = ReadCommandLine({.program = kProgram, .help = kUsage, .options = kOptions}, args, out, err);
   if (line.status) return *line.status;
-  const int status = RunCommand(line, out, err);
+  const int status = RunCommand(line, folder, out, err);
   // An answer that never reached its reader (a full disk, a closed pipe) is
   // no answer: say so, and do not end as if it had been given.
   if (TellUnwrittenOutput(kProgram, out, err)) return status == 0 ? 1 : status;

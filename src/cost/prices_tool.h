@@ -1,6 +1,7 @@
 // tarnveld-prices: creates the price files from CSV files, writes them back
-// out as CSV, and checks them against the comparator's look-ups. Works in the
-// current directory.
+// out as CSV, and checks them against the comparator's look-ups. Works on
+// the price files of the folder it is given (the program passes the current
+// directory).
 #pragma once
 
 #include <ostream>
@@ -15,7 +16,8 @@ namespace tv::cost {
 // command first undoes an import cut short between its renames. Returns the
 // exit status: 0 done (check: nothing to report), 1 refused, done only in
 // part, something to report, or output that could not be written, 2 a wrong
-// command line.
-int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// command line. `folder` holds the price files.
+int RunPricesTool(const std::vector<std::string>& args, const std::string& folder, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace tv::cost

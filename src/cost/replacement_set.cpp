@@ -177,7 +177,8 @@ bool PutBack(const std::vector<Entry>& entries) {
 
 }  // namespace
 
-ReplacementSet::ReplacementSet(ReplacementOptions options) : options_(std::move(options)) {}
+ReplacementSet::ReplacementSet(std::string folder, ReplacementOptions options)
+    : folder_(std::move(folder)), options_(std::move(options)) {}
 
 ReplacementSet::~ReplacementSet() {
   if (done_) return;
@@ -218,10 +219,11 @@ bool ReplacementSet::Commit(std::ostream& err) {
   // second name left on a price file would make every later save rewrite it
   // in place.
   std::vector<Entry> entries;
+  const std::string journal_path = EntryPath(folder_, std::string(kReplacementJournal));
   const auto give_up = [&] {
     RemoveMade(entries);
     for (const auto& staged : staged_) DiscardReplacement(staged);
-    unlink(std::string(kReplacementJournal).c_str());
+    unlink(journal_path.c_str());
     return false;
   };
   for (const auto& staged : staged_) {
@@ -229,7 +231,7 @@ bool ReplacementSet::Commit(std::ostream& err) {
     if (staged.in_place || Exists(staged.target)) {
       // A file rewritten in place may stand in a folder that cannot be
       // written: its copy is kept here, beside the journal.
-      const std::string stem = staged.in_place ? "./." + BaseOf(staged.target) + ".old"
+      const std::string stem = staged.in_place ? EntryPath(folder_, "." + BaseOf(staged.target) + ".old")
                                                : FolderOf(staged.target) + "/." + BaseOf(staged.target) + ".old";
       const auto name = ReserveName(stem);
       if (!name) {
@@ -241,7 +243,7 @@ bool ReplacementSet::Commit(std::ostream& err) {
     entries.push_back(std::move(e));
   }
   for (const Stage stage : {Stage::kPreparing, Stage::kReplacing}) {
-    const WriteResult journal = ReplaceFile(std::string(kReplacementJournal), JournalText(stage, entries));
+    const WriteResult journal = ReplaceFile(folder_, std::string(kReplacementJournal), JournalText(stage, entries));
     if (!journal.ok()) {
       err << kReplacementJournal << ": cannot write (" << journal.reason << ")\n";
       return give_up();
@@ -263,24 +265,25 @@ bool ReplacementSet::Commit(std::ostream& err) {
       err << "The old files could not all be put back; the next run of tarnveld-prices tries again.\n";
       return false;
     }
-    unlink(std::string(kReplacementJournal).c_str());
+    unlink(journal_path.c_str());
     err << "The old files were put back: nothing was changed.\n";
     return false;
   }
   // From here on the new files stand: the journal goes first, then the
   // copies of the old ones.
-  unlink(std::string(kReplacementJournal).c_str());
-  SyncFolder(".");
+  unlink(journal_path.c_str());
+  SyncFolder(folder_);
   for (const Entry& e : entries) {
     if (!e.backup.empty()) unlink(e.backup.c_str());
   }
   return true;
 }
 
-bool RecoverReplacement(std::ostream& err) {
+bool RecoverReplacement(const std::string& folder, std::ostream& err) {
   const std::string journal(kReplacementJournal);
-  if (!Exists(journal)) return true;
-  const auto text = ReadAll(journal);
+  const std::string journal_path = EntryPath(folder, journal);
+  if (!Exists(journal_path)) return true;
+  const auto text = ReadAll(journal_path);
   const auto parsed = text ? ParseJournal(*text) : std::nullopt;
   if (!parsed) {
     err << journal << ": the record of a replacement cut short cannot be read; check the price files and "
@@ -295,8 +298,8 @@ bool RecoverReplacement(std::ostream& err) {
         << "the next run tries again\n";
     return false;
   }
-  unlink(journal.c_str());
-  SyncFolder(".");
+  unlink(journal_path.c_str());
+  SyncFolder(folder);
   err << "An import cut short was undone:";
   for (const Entry& e : entries) err << ' ' << e.target;
   err << " are as they were before it.\n";

@@ -13,15 +13,15 @@
 
 namespace tv::cost {
 
-// The record of a replacement under way, in the current directory. While it
-// is there the old files can be brought back: every staged content is
+// The record of a replacement under way, in the folder of the price files.
+// While it is there the old files can be brought back: every staged content is
 // complete and every replaced file has a copy (a second name, or its bytes).
 inline constexpr std::string_view kReplacementJournal = ".tarnveld-prices.journal";
 
 struct ReplacementOptions {
   // Without the journal and the copies of the old files, the set is only
   // all or none up to the first rename (for files the user can make again,
-  // like an export's, written where the current directory may not be
+  // like an export's, written where the price files' folder may not be
   // writable).
   bool recoverable = true;
   // Puts one staged content in place; a test puts a failure or a kill here.
@@ -30,7 +30,8 @@ struct ReplacementOptions {
 
 class ReplacementSet {
  public:
-  explicit ReplacementSet(ReplacementOptions options = {});
+  // `folder` keeps the journal, and the copies of files rewritten in place.
+  explicit ReplacementSet(std::string folder, ReplacementOptions options = {});
   // Whatever is staged and not committed is removed again.
   ~ReplacementSet();
   ReplacementSet(const ReplacementSet&) = delete;
@@ -51,15 +52,16 @@ class ReplacementSet {
   struct Entry;
 
  private:
+  std::string folder_;
   ReplacementOptions options_;
   std::vector<StagedReplacement> staged_;
   bool done_ = false;
 };
 
-// When a journal is there, a replacement was cut short: the files it names
-// get their old content back and the journal goes. Says so on err; false when
-// a journal is there and could not be carried out (it is kept for the next
-// run).
-bool RecoverReplacement(std::ostream& err);
+// When a journal is there in `folder`, a replacement was cut short: the files
+// it names get their old content back and the journal goes. Says so on err;
+// false when a journal is there and could not be carried out (it is kept for
+// the next run).
+bool RecoverReplacement(const std::string& folder, std::ostream& err);
 
 }  // namespace tv::cost

@@ -84,8 +84,8 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   }
   if (job.circuits.empty()) err << command.job_file << ": no circuits, only the header\n";
 
-  const cost::PriceIndex prices =
-      cost::PriceIndex::Read(options.prices != nullptr ? *options.prices : cost::CurrentDirectoryPrices());
+  cost::PriceFolder folder_prices(options.folder);
+  const cost::PriceIndex prices = cost::PriceIndex::Read(options.prices != nullptr ? *options.prices : folder_prices);
   for (const cost::PriceFileLayout* layout : prices.Unreadable()) {
     err << layout->file_name << ": not found in the current directory or not readable; what it prices is left out\n";
   }

@@ -1,6 +1,7 @@
 // tarnveld-job: sizes every circuit of a job's CSV as the pipe and wire
 // selector does and prices it as the cost comparator does, from the price
-// files of the current directory, read once for the whole job.
+// files of the folder it is given (the program passes the current
+// directory), read once for the whole job.
 #pragma once
 
 #include <ostream>
@@ -12,7 +13,8 @@
 namespace tv::job {
 
 struct JobToolOptions {
-  cost::PriceFileSource* prices = nullptr;  // nullptr: the current directory
+  std::string folder;                       // the folder of the price files
+  cost::PriceFileSource* prices = nullptr;  // in a test, read in place of the folder's files
   std::string date;                         // the report's date, "2026-12-25"
 };
 
@@ -22,6 +24,6 @@ struct JobToolOptions {
 // file that cannot be read or has bad rows (nothing is written to `out`) or
 // output that cannot be written, 2 a wrong command line.
 int RunJobTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const JobToolOptions& options = {});
+               const JobToolOptions& options);
 
 }  // namespace tv::job

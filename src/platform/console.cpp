@@ -11,7 +11,7 @@ void Console::SaveScreen() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  if (AppendToFile(kScreensFile, ScreenRecord(screen_, local)).ok()) {
+  if (AppendToFile(folder_, kScreensFile, ScreenRecord(screen_, local)).ok()) {
     speaker_.Tone(kHighToneHertz, 1);
   } else {
     speaker_.Bell();

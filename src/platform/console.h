@@ -2,6 +2,9 @@
 // show it, read keys and make sounds.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -9,17 +12,20 @@
 
 namespace tv {
 
-// Where Ctrl-P adds the screen, in the current directory.
+// Where Ctrl-P adds the screen, in the program's folder.
 inline constexpr const char* kScreensFile = "tarnveld-screens.txt";
 
 class Console {
  public:
-  Console(Display& display, Keyboard& keyboard, Speaker& speaker)
-      : display_(display), keyboard_(keyboard), speaker_(speaker) {}
+  // `folder` holds the program's files: the settings, the price files and
+  // the screens file.
+  Console(Display& display, Keyboard& keyboard, Speaker& speaker, std::string folder)
+      : display_(display), keyboard_(keyboard), speaker_(speaker), folder_(std::move(folder)) {}
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   Speaker& speaker() { return speaker_; }
+  const std::string& folder() const { return folder_; }
 
   // Shows the screen as it stands, then blocks until a key press is there.
   // Ctrl-P is answered here, for every screen alike, and the wait goes on:
@@ -45,6 +51,7 @@ class Console {
   Display& display_;
   Keyboard& keyboard_;
   Speaker& speaker_;
+  std::string folder_;
 };
 
 }  // namespace tv

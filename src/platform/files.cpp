@@ -120,10 +120,10 @@ WriteResult RewriteInPlace(const StagedReplacement& staged) {
   return error == 0 ? WriteResult{} : Failure(error);
 }
 
-int OpenRegularFile(const std::string& name) {
-  const auto resolved = ResolveFileName(name);
+int OpenRegularFile(const std::string& folder, const std::string& name) {
+  const auto resolved = ResolveFileName(folder, name);
   if (!resolved) return -1;
-  return OpenRegularPath(*resolved);
+  return OpenRegularPath(EntryPath(folder, *resolved));
 }
 
 }  // namespace
@@ -146,12 +146,16 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
-std::optional<std::string> ResolveFileNameIn(const std::string& folder, const std::string& name) {
+std::string EntryPath(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder == ".") return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::optional<std::string> ResolveFileName(const std::string& folder, const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  const std::string in = folder.empty() || folder == "." ? "" : folder.back() == '/' ? folder : folder + "/";
   struct stat st;
-  if (lstat((in + name).c_str(), &st) == 0) return name;
-  DIR* dir = opendir(in.empty() ? "." : in.c_str());
+  if (lstat(EntryPath(folder, name).c_str(), &st) == 0) return name;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* entry = readdir(dir)) {
@@ -161,17 +165,15 @@ std::optional<std::string> ResolveFileNameIn(const std::string& folder, const st
   return found;
 }
 
-std::optional<std::string> ResolveFileName(const std::string& name) { return ResolveFileNameIn(".", name); }
-
-bool CanOpenForReading(const std::string& name) {
-  const int fd = OpenRegularFile(name);
+bool CanOpenForReading(const std::string& folder, const std::string& name) {
+  const int fd = OpenRegularFile(folder, name);
   if (fd < 0) return false;
   close(fd);
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& name) {
-  return ReadRegularFileStart(name, std::numeric_limits<std::size_t>::max());
+std::optional<std::string> ReadWholeFile(const std::string& folder, const std::string& name) {
+  return ReadRegularFileStart(folder, name, std::numeric_limits<std::size_t>::max());
 }
 
 WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged) {
@@ -248,16 +250,18 @@ void DiscardReplacement(const StagedReplacement& staged) {
   if (!staged.in_place) unlink(staged.temp.c_str());
 }
 
-WriteResult ReplaceFile(const std::string& name, std::string_view content) {
+WriteResult ReplaceFile(const std::string& folder, const std::string& name, std::string_view content) {
   if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);
   StagedReplacement staged;
-  const WriteResult written = StageReplacement(ResolveFileName(name).value_or(name), content, staged);
+  const WriteResult written =
+      StageReplacement(EntryPath(folder, ResolveFileName(folder, name).value_or(name)), content, staged);
   if (!written.ok()) return written;
   return CommitReplacement(staged);
 }
 
-std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit) {
-  const int fd = OpenRegularFile(name);
+std::optional<std::string> ReadRegularFileStart(const std::string& folder, const std::string& name,
+                                                std::size_t limit) {
+  const int fd = OpenRegularFile(folder, name);
   if (fd < 0) return std::nullopt;
   std::string bytes;
   char chunk[65536];
@@ -276,9 +280,9 @@ std::optional<std::string> ReadRegularFileStart(const std::string& name, std::si
   return bytes;
 }
 
-WriteResult AppendToFile(const std::string& name, std::string_view content) {
+WriteResult AppendToFile(const std::string& folder, const std::string& name, std::string_view content) {
   if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);
-  const std::string path = ResolveFileName(name).value_or(name);
+  const std::string path = EntryPath(folder, ResolveFileName(folder, name).value_or(name));
   // Without waiting: a FIFO of that name would otherwise hold the program
   // up until something read it.
   const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -318,9 +322,9 @@ WriteResult AppendToFile(const std::string& name, std::string_view content) {
   return WriteResult{};
 }
 
-bool ReadRegularFileInPieces(const std::string& name, std::size_t piece,
+bool ReadRegularFileInPieces(const std::string& folder, const std::string& name, std::size_t piece,
                              const std::function<bool(std::string_view)>& each) {
-  const int fd = OpenRegularFile(name);
+  const int fd = OpenRegularFile(folder, name);
   if (fd < 0) return false;
   std::vector<char> buffer(std::max<std::size_t>(piece, 1));
   bool ok = true;

@@ -1,5 +1,8 @@
-// File access in the current directory. Names are matched without regard to
-// letter case, as the program's files were written on a system that ignored it.
+// File access in a folder the caller names: the program's files are found
+// through it, never through the process's working directory behind the
+// caller's back ("." names the current directory, which the programs'
+// start-up passes explicitly). Names are matched without regard to letter
+// case, as the program's files were written on a system that ignored it.
 #pragma once
 
 #include <sys/stat.h>
@@ -11,13 +14,19 @@
 
 namespace tv {
 
-// The name of the entry of the current directory that matches `name` ignoring
-// case: the exact name when it exists (a dangling link counts), otherwise the
-// first match in byte order, so the choice never depends on the directory's
-// order. Nullopt when nothing matches, and for an empty name or one with a '/'.
-std::optional<std::string> ResolveFileName(const std::string& name);
-// The same in another folder ("" or "." for the current one).
-std::optional<std::string> ResolveFileNameIn(const std::string& folder, const std::string& name);
+// The current directory as a folder: what the programs' start-up names as
+// the folder of their files, the user's view of where those files are.
+inline constexpr const char* kCurrentFolder = ".";
+
+// The name of the entry of `folder` that matches `name` ignoring case: the
+// exact name when it exists (a dangling link counts), otherwise the first
+// match in byte order, so the choice never depends on the folder's order.
+// Nullopt when nothing matches, and for an empty name or one with a '/'.
+std::optional<std::string> ResolveFileName(const std::string& folder, const std::string& name);
+
+// The path of the entry `name` of `folder`: the name alone for "" and ".",
+// so that what is told of a file in the current directory reads as before.
+std::string EntryPath(const std::string& folder, const std::string& name);
 
 // The folder a path names its entry in ("." for a bare name) and the entry.
 std::string FolderOf(const std::string& path);
@@ -29,11 +38,11 @@ void SyncFolder(const std::string& folder);
 // True when a regular file of that name (any case) can be opened for
 // reading. A directory, a FIFO or a device of that name is no file to read:
 // it counts as absent, and is found without waiting for a FIFO's writer.
-bool CanOpenForReading(const std::string& name);
+bool CanOpenForReading(const std::string& folder, const std::string& name);
 
 // The whole content of a regular file (any case), or nullopt when there is
 // none or it cannot be read; never waits for a FIFO of that name.
-std::optional<std::string> ReadWholeFile(const std::string& name);
+std::optional<std::string> ReadWholeFile(const std::string& folder, const std::string& name);
 
 // How a write ended: `reason` is empty when the file was written, otherwise it
 // is the system's reason it could not be ("Is a directory", "No space left on
@@ -52,7 +61,7 @@ struct WriteResult {
   bool ok() const { return reason.empty(); }
 };
 
-// Gives the file `name` in the current directory the content `content`,
+// Gives the file `name` in `folder` the content `content`,
 // creating it when absent. The existing name is kept whatever its letter case,
 // so no second file appears; a symbolic link is kept and the file it points to
 // is replaced, but only a link made by the user running the program or by the
@@ -65,7 +74,7 @@ struct WriteResult {
 // rewritten in place instead (one write, then cut to length and synced), so
 // the user keeps the file they had. Anything but a regular file at the end of
 // the name (a directory, a device, a FIFO) is left alone and refused.
-WriteResult ReplaceFile(const std::string& name, std::string_view content);
+WriteResult ReplaceFile(const std::string& folder, const std::string& name, std::string_view content);
 
 // The two halves of ReplaceFile, for several files that must all be replaced
 // or none: a content written and synced under a name of its own beside the
@@ -89,21 +98,22 @@ void DiscardReplacement(const StagedReplacement& staged);
 // opened without waiting, so a FIFO or a device of that name neither blocks
 // nor floods; nullopt for those, for a directory, and when there is no such
 // file or it cannot be read.
-std::optional<std::string> ReadRegularFileStart(const std::string& name, std::size_t limit);
+std::optional<std::string> ReadRegularFileStart(const std::string& folder, const std::string& name,
+                                                std::size_t limit);
 
-// Adds `content` at the end of the regular file `name` (any case) in the
-// current directory, creating it when absent, in one write, synced. A
+// Adds `content` at the end of the regular file `name` (any case) in
+// `folder`, creating it when absent, in one write, synced. A
 // failure leaves the file as it was (a file it created is removed again);
 // anything but a regular file at the name (a directory, a device, a FIFO)
 // is left alone and refused.
-WriteResult AppendToFile(const std::string& name, std::string_view content);
+WriteResult AppendToFile(const std::string& folder, const std::string& name, std::string_view content);
 
 // Reads a regular file (any case) from its start to its end in pieces of at
 // most `piece` bytes, handing each to `each` in order until it returns false,
 // so a file of any length is read in the same memory. Opened without waiting,
 // as above. False when there is no such file or a read fails; the pieces
 // handed on before a failure stand.
-bool ReadRegularFileInPieces(const std::string& name, std::size_t piece,
+bool ReadRegularFileInPieces(const std::string& folder, const std::string& name, std::size_t piece,
                              const std::function<bool(std::string_view)>& each);
 
 // The whole content of the regular file at `path`, a path as given (no

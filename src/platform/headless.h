@@ -61,7 +61,8 @@ class CountingDisplay final : public Display {
 // A console wired to the three headless parts, with helpers for scripting keys.
 class HeadlessConsole {
  public:
-  HeadlessConsole() : console_(display_, keyboard_, speaker_) {}
+  // `folder` holds the program's files, as on a real console.
+  explicit HeadlessConsole(std::string folder) : console_(display_, keyboard_, speaker_, std::move(folder)) {}
 
   Console& console() { return console_; }
   Screen& screen() { return console_.screen(); }

@@ -35,9 +35,9 @@ void MainMenu(App& app) {
 }
 
 int RunTarnveld(App& app, const RunOptions& options) {
-  const Settings settings = LoadSettings();
-  app.pair = settings.pair;
-  app.code = options.code.value_or(settings.code);
+  app.stored = LoadSettings(app.folder());
+  app.pair = app.stored.pair;
+  app.code = options.code.value_or(app.stored.code);
   app.UsePair();
   app.screen().Clear();
   MainMenu(app);

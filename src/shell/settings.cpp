@@ -47,10 +47,10 @@ CodeSet ParseCodeLine(std::string_view text) {
 
 }  // namespace
 
-Settings LoadSettings() {
+Settings LoadSettings(const std::string& folder) {
   // Only a regular file counts: a FIFO or a device of that name (a link to
   // /dev/zero) would hold up the start or fill the memory.
-  const auto text = ReadRegularFileStart(kSettingsFile, kSettingsReadLimit);
+  const auto text = ReadRegularFileStart(folder, kSettingsFile, kSettingsReadLimit);
   if (!text) return Settings{};
   return ParseSettings(*text);
 }
@@ -79,6 +79,8 @@ std::string SettingsText(const Settings& settings) {
   return text;
 }
 
-WriteResult SaveSettings(const Settings& settings) { return ReplaceFile(kSettingsFile, SettingsText(settings)); }
+WriteResult SaveSettings(const std::string& folder, const Settings& settings) {
+  return ReplaceFile(folder, kSettingsFile, SettingsText(settings));
+}
 
 }  // namespace tv

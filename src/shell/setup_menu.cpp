@@ -93,7 +93,7 @@ void ColourSetUp(App& app) {
       RecolourScreen(app, old_attr, ColourByte(app.pair));
       WindowTitle(app, TitlePlace::kBottomRight, setup::CounterText(static_cast<int>(i) + 1));
       if (NextPairWanted(app)) continue;
-      const WriteResult saved = setup::SaveColourPair(fg, bg);
+      const WriteResult saved = setup::SaveColourPair(app, fg, bg);
       CloseWindow(app);
       if (!saved.ok()) ReportSaveFailure(app, "Colors", saved.reason);
       return;
@@ -119,7 +119,7 @@ void ChooseCodeTables(App& app) {
   app.code = setup::CodeOfItem(item);
   // The title band behind the menu names the tables now in force.
   RepaintCodeMarker(app);
-  const WriteResult saved = setup::SaveCodeSet(app.code);
+  const WriteResult saved = setup::SaveCodeSet(app, app.code);
   if (!saved.ok()) ReportSaveFailure(app, "Tables", saved.reason);
 }
 

@@ -21,6 +21,11 @@ int CodeItemOf(CodeSet code) {
 
 CodeSet CodeOfItem(int item) { return codes::Editions()[static_cast<std::size_t>(item - 1)]->set; }
 
-WriteResult SaveCodeSet(CodeSet code) { return SaveSettings({.pair = LoadSettings().pair, .code = code}); }
+WriteResult SaveCodeSet(App& app, CodeSet code) {
+  const Settings next{.pair = app.stored.pair, .code = code};
+  const WriteResult saved = SaveSettings(app.folder(), next);
+  if (saved.ok()) app.stored = next;
+  return saved;
+}
 
 }  // namespace tv::setup

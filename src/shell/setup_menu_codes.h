@@ -7,6 +7,7 @@
 
 #include "codes/code_set.h"
 #include "platform/files.h"
+#include "ui/app.h"
 
 namespace tv::setup {
 
@@ -17,8 +18,9 @@ std::vector<std::string_view> CodeItemLabels();
 int CodeItemOf(CodeSet code);
 CodeSet CodeOfItem(int item);
 
-// Stores the tables in the settings file, replacing it whole; the colour
-// line it holds is kept.
-WriteResult SaveCodeSet(CodeSet code);
+// Stores the tables in the settings file of the App's folder, replacing it
+// whole; the colour line it holds (the App's stored settings) is kept. A
+// save that succeeds becomes the App's stored settings.
+WriteResult SaveCodeSet(App& app, CodeSet code);
 
 }  // namespace tv::setup

@@ -10,9 +10,12 @@ std::string CounterText(int position) {
 
 std::string SettingsLine(int fg, int bg) { return std::to_string(fg) + "," + std::to_string(bg) + "\r\n"; }
 
-WriteResult SaveColourPair(int fg, int bg) {
+WriteResult SaveColourPair(App& app, int fg, int bg) {
   // The code tables' line the file holds stays as it is.
-  return SaveSettings({.pair = {fg, bg}, .code = LoadSettings().code});
+  const Settings next{.pair = {fg, bg}, .code = app.stored.code};
+  const WriteResult saved = SaveSettings(app.folder(), next);
+  if (saved.ok()) app.stored = next;
+  return saved;
 }
 
 }  // namespace tv::setup

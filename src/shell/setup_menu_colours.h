@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "ui/app.h"
 
 namespace tv::setup {
 
@@ -44,8 +45,9 @@ std::string CounterText(int position);
 // The settings file's line for a pair: "14,1" and CR LF.
 std::string SettingsLine(int fg, int bg);
 
-// Stores the pair in the settings file, replacing it whole; the code
-// tables' line it holds is kept.
-WriteResult SaveColourPair(int fg, int bg);
+// Stores the pair in the settings file of the App's folder, replacing it
+// whole; the code tables' line it holds (the App's stored settings) is kept.
+// A save that succeeds becomes the App's stored settings.
+WriteResult SaveColourPair(App& app, int fg, int bg);
 
 }  // namespace tv::setup

@@ -346,28 +346,11 @@ class Watchdog {
   std::thread thread_;
 };
 
-// Runs in `folder` for the length of the run, then goes back.
-class InFolder {
- public:
-  explicit InFolder(const std::string& folder) {
-    if (folder.empty()) return;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-  }
-  ~InFolder() {
-    if (!previous_.empty()) std::filesystem::current_path(previous_);
-  }
-
- private:
-  std::filesystem::path previous_;
-};
-
 }  // namespace
 
 KeyFuzzReport RunKeyFuzz(const KeyFuzzOptions& options) {
   KeyFuzzReport report;
-  InFolder in_folder(options.folder);
-  PriceFileGuard guard(std::filesystem::current_path());
+  PriceFileGuard guard(options.folder);
   std::atomic<long> heartbeat{0};
   Watchdog watchdog(heartbeat, options.watchdog_seconds, options.seed);
   SetNonFiniteObserver(NoteNonFinite);
@@ -377,7 +360,7 @@ KeyFuzzReport RunKeyFuzz(const KeyFuzzOptions& options) {
   RecordingSpeaker speaker;
   for (;;) {
     // Every run starts as the program does; Quit ends one and the next begins.
-    Console console(display, keyboard, speaker);
+    Console console(display, keyboard, speaker, options.folder);
     App app(console);
     keyboard.Attach(app);
     ++report.program_runs;

@@ -14,7 +14,7 @@ struct KeyFuzzOptions {
   std::uint64_t seed = 1;
   long keys = 10000;         // key presses to deliver in all
   int watchdog_seconds = 10;  // a key not asked for within this is a hang
-  std::string folder;         // run in this folder (price files, settings); "" for the current one
+  std::string folder;         // the program's files (price files, settings) are those of this folder
 };
 
 struct KeyFuzzReport {

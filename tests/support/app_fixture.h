@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "support/scratch_folder.h"
 #include "ui/app.h"
 #include "ui/cells.h"
 
@@ -16,9 +17,11 @@ namespace tv::testing {
 // The tune a menu, a list or a field refuses a key with.
 inline const std::vector<RecordedTone> kErrorTune = {{1000, 1}, {1500, 1}, {600, 1}};
 
+// The program's files are those of a scratch folder of the test's own,
+// empty at the start.
 class AppTest : public ::testing::Test {
  protected:
-  AppTest() : app(head.console()) {}
+  AppTest() : head(files.folder()), app(head.console()) {}
 
   Screen& screen() { return head.screen(); }
   HeadlessConsole& keys() { return head; }
@@ -76,6 +79,7 @@ class AppTest : public ::testing::Test {
     return out;
   }
 
+  ScratchFolder files;
   HeadlessConsole head;
   App app;
 };

@@ -362,7 +362,7 @@ class BoxTableOverResult : public BoxScreen {
     testing::RunsToReturn([&] { BoxCalculator(reference_app); });
     return reference.screen();
   }
-  HeadlessConsole reference;
+  HeadlessConsole reference{files.folder()};
   App reference_app{reference.console()};
 };
 

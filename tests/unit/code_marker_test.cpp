@@ -9,7 +9,6 @@
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "support/app_fixture.h"
-#include "support/scratch_directory.h"
 #include "ui/cells.h"
 #include "ui/screen_primitives.h"
 
@@ -48,7 +47,7 @@ class CodeMarker : public testing::AppTest {
   CodeMarker() { app.pair = {14, 1}; }
 
   void Show(const ScreenCase& c, CodeSet code) {
-    HeadlessConsole fresh;
+    HeadlessConsole fresh(files.folder());
     App a(fresh.console());
     a.pair = app.pair;
     a.code = code;
@@ -59,7 +58,6 @@ class CodeMarker : public testing::AppTest {
     after = fresh.screen().RowText(2, 79, 1);
   }
 
-  testing::ScratchDirectory dir;
   std::string marker, after;
   int marker_attr = 0;
 };
@@ -93,7 +91,7 @@ TEST_F(CodeMarker, TheKilowattTablesPageNumberMakesRoomForIt) {
       {CodeSet::k2023, true, "║                             KW TO AMPERE TABLE          Page 2 of 2 NEC 2023 ║"},
   };
   for (const Case& c : cases) {
-    HeadlessConsole fresh;
+    HeadlessConsole fresh(files.folder());
     App a(fresh.console());
     a.code = c.code;
     for (const KeyPress& k : {kDown, kDown, kDown, kEnter}) fresh.keyboard().Push(k);
@@ -128,16 +126,16 @@ TEST_F(CodeMarker, StandsOnTheMainMenuFromTheSettingsFileOrTheCommandLine) {
       {"the command line over the file's", "14,1\r\ncode=2023\r\n", {.code = CodeSet::kBuiltIn}, CodeSet::kBuiltIn},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(kSettingsFile);
-    if (!c.settings.empty()) testing::ScratchDirectory::Write(kSettingsFile, c.settings);
-    HeadlessConsole h;
+    std::filesystem::remove(files.At(kSettingsFile));
+    if (!c.settings.empty()) files.Write(kSettingsFile, c.settings);
+    HeadlessConsole h(files.folder());
     App a(h.console());
     h.Extended(key::kUp).Enter();
     ASSERT_EQ(RunTarnveld(a, c.options), 0) << c.name;
     EXPECT_EQ(a.code, c.code) << c.name;
     EXPECT_EQ(h.screen().RowText(2, 71, 8), c.code == CodeSet::k2023 ? "NEC 2023" : "        ") << c.name;
     if (!c.settings.empty()) {
-      EXPECT_EQ(testing::ScratchDirectory::Read(kSettingsFile), c.settings) << c.name << ": the file is not written";
+      EXPECT_EQ(files.Read(kSettingsFile), c.settings) << c.name << ": the file is not written";
     }
   }
 }

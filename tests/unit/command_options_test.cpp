@@ -12,6 +12,7 @@
 #include "cost/prices_tool.h"
 #include "job/job_tool.h"
 #include "shell/command_line.h"
+#include "support/scratch_folder.h"
 #include "tarnveld_version.h"
 
 namespace tv {
@@ -42,10 +43,12 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     RunOptions options;
     run.status = AnswerCommandLine(argv, out, err, options).value_or(-1);
-  } else if (program == "tarnveld-prices") {
-    run.status = cost::RunPricesTool(args, out, err);
   } else {
-    run.status = job::RunJobTool(args, out, err);
+    // The tools are handed an empty folder of their own: what they answer
+    // here is the command line, never the files.
+    const testing::ScratchFolder folder;
+    run.status = program == "tarnveld-prices" ? cost::RunPricesTool(args, folder.folder(), out, err)
+                                              : job::RunJobTool(args, out, err, {.folder = folder.folder()});
   }
   run.out = out.str();
   run.err = err.str();

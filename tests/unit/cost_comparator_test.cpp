@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/app_fixture.h"
+#include "cost/price_index.h"
 #include "support/price_fixtures.h"
 
 namespace tv {
@@ -23,13 +24,11 @@ constexpr codes::Insulation kThhn = codes::Insulation::kThhn;
 
 // The conduit type of a price-file word, as the comparator's menu gives it.
 codes::ConduitType TypeOf(std::string_view word) { return codes::ConduitTypeOfWord(word).value(); }
-using cost_comparator::PricePass;
 using cost_comparator::Quantities;
 using testing::ConduitBytes;
 using testing::FittingBytes;
 using testing::Records;
 using testing::WireBytes;
-using testing::WriteFile;
 
 const std::string kRule = testing::Repeat("\u2500", 74);
 
@@ -39,11 +38,12 @@ WireSelection WorkedSelection() {
   return {"Copper", 3, 200, true, "3", "1 1/4", true, "3", "1"};
 }
 
-void WritePriceFiles() {
-  WriteFile("WIRE.DAT", Records({WireBytes("3", "Copper", "THW", 0.25f), WireBytes("3", "Copper", "THHN", 0.2f)}));
-  WriteFile("CONDUIT.DAT", Records({ConduitBytes("1 1/4", "E.M.T.", 2.2f), ConduitBytes("1", "E.M.T.", 1.35f),
-                                    ConduitBytes("1", "Galvanized", 4.1f)}));
-  WriteFile("FITTINGS.DAT",
+void WritePriceFilesIn(const testing::ScratchFolder& dir) {
+  using testing::WriteFile;
+  WriteFile(dir, "WIRE.DAT", Records({WireBytes("3", "Copper", "THW", 0.25f), WireBytes("3", "Copper", "THHN", 0.2f)}));
+  WriteFile(dir, "CONDUIT.DAT", Records({ConduitBytes("1 1/4", "E.M.T.", 2.2f), ConduitBytes("1", "E.M.T.", 1.35f),
+                                         ConduitBytes("1", "Galvanized", 4.1f)}));
+  WriteFile(dir, "FITTINGS.DAT",
             Records({FittingBytes("1 1/4", "E.M.T. Connector", 2.1f), FittingBytes("1 1/4", "E.M.T. Coupling", 2.2f),
                      FittingBytes("1 1/4", "E.M.T. Sweep", 8.5f), FittingBytes("1", "E.M.T. Connector", 1.05f),
                      FittingBytes("1", "E.M.T. Coupling", 1.1f), FittingBytes("1", "E.M.T. Sweep", 5.5f),
@@ -68,8 +68,12 @@ class CostComparatorScreen : public testing::AppTest {
     testing::RunsToReturn([&] { step = CostComparator(app, selection); });
     return step;
   }
-
-  testing::ScratchDirectory dir;
+  // The price files are those of the fixture's folder.
+  void WritePriceFiles() const { WritePriceFilesIn(files); }
+  void WriteFile(const std::string& name, const testing::RecordBytes& bytes) const {
+    testing::WriteFile(files, name, bytes);
+  }
+  void WriteFile(const std::string& name, const std::string& text) const { files.Write(name, text); }
 };
 
 // ---- the price file check ----------------------------------------------------
@@ -90,7 +94,7 @@ TEST_F(CostComparatorScreen, WithoutPriceFilesEachIsNamedWithABellThenAnyKeyLeav
 
 TEST_F(CostComparatorScreen, OnlyTheMissingFileIsNamed) {
   WritePriceFiles();
-  std::remove("CONDUIT.DAT");
+  std::remove(files.At("CONDUIT.DAT").c_str());
   WriteFile("fittings.dat", std::string());  // an empty file is there
   keys().Press('x');
   EXPECT_EQ(Run(WorkedSelection()), NextStep::kMainMenu);
@@ -207,9 +211,15 @@ TEST_F(CostComparatorScreen, TheConnectorQuestionIsLeftOutForGalvanized) {
 
 // ---- one section on its own ----------------------------------------------------
 
-class PricePassTest : public ::testing::Test {
+class PricePassTest : public testing::ScratchDirTest {
  protected:
-  testing::ScratchDirectory dir;
+  void WritePriceFiles() const { WritePriceFilesIn(dir_); }
+  // One section from the price files of the fixture's folder, read for it.
+  cost_comparator::PricedPass PricePass(const WireSelection& selection, const PassRequest& pass,
+                                        const codes::ConduitType& conduit_type, const Quantities& quantities) const {
+    cost::PriceFolder prices(Folder());
+    return cost_comparator::PricePass(cost::PriceIndex::Read(prices), selection, pass, conduit_type, quantities);
+  }
 };
 
 TEST_F(PricePassTest, AMissingWireRecordLeavesTheWireOutOfLineAndTotal) {

@@ -35,7 +35,7 @@ TEST_F(NumberField, ValueIsTheLongestLeadingNumberAndIsShownAsNumberText) {
       {"0", 0, "      "},
   };
   for (const Case& c : cases) {
-    HeadlessConsole h;
+    HeadlessConsole h(files.folder());
     App a(h.console());
     h.Type(c.typed).Enter();
     EXPECT_FLOAT_EQ(InputNumber(a, {{5, 4}, "Length :", 4}, {7, 1}), c.value) << c.typed;

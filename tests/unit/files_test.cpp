@@ -14,17 +14,17 @@
 #include <ostream>
 #include <string>
 
-#include "support/scratch_directory.h"
+#include "support/scratch_folder.h"
 
 namespace tv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchDirectory;
+using testing::ScratchFolder;
 
 struct ResolveCase {
   const char* name;
-  std::function<void()> arrange;
+  std::function<void(const ScratchFolder& dir)> arrange;
   std::string asked;
   std::optional<std::string> found;
 };
@@ -33,125 +33,125 @@ void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
 class ResolveFileNameCases : public ::testing::TestWithParam<ResolveCase> {};
 
 TEST_P(ResolveFileNameCases, FindsTheEntryWhateverItsCase) {
-  ScratchDirectory dir;
-  GetParam().arrange();
-  EXPECT_EQ(ResolveFileName(GetParam().asked), GetParam().found);
+  const ScratchFolder dir;
+  GetParam().arrange(dir);
+  EXPECT_EQ(ResolveFileName(dir.folder(), GetParam().asked), GetParam().found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ResolveFileNameCases,
     ::testing::Values(
-        ResolveCase{"ExactName", [] { ScratchDirectory::Write("tarnveld.ini", "x"); }, "tarnveld.ini", "tarnveld.ini"},
-        ResolveCase{"UpperCaseOnDisk", [] { ScratchDirectory::Write("TARNVELD.INI", "x"); }, "tarnveld.ini",
+        ResolveCase{"ExactName", [](const ScratchFolder& dir) { dir.Write("tarnveld.ini", "x"); }, "tarnveld.ini", "tarnveld.ini"},
+        ResolveCase{"UpperCaseOnDisk", [](const ScratchFolder& dir) { dir.Write("TARNVELD.INI", "x"); }, "tarnveld.ini",
                     "TARNVELD.INI"},
-        ResolveCase{"LowerCaseOnDisk", [] { ScratchDirectory::Write("wire.dat", "x"); }, "WIRE.DAT", "wire.dat"},
+        ResolveCase{"LowerCaseOnDisk", [](const ScratchFolder& dir) { dir.Write("wire.dat", "x"); }, "WIRE.DAT", "wire.dat"},
         ResolveCase{"ExactPreferredOverOtherCase",
-                    [] {
-                      ScratchDirectory::Write("TARNVELD.INI", "x");
-                      ScratchDirectory::Write("tarnveld.ini", "y");
+                    [](const ScratchFolder& dir) {
+                      dir.Write("TARNVELD.INI", "x");
+                      dir.Write("tarnveld.ini", "y");
                     },
                     "tarnveld.ini", "tarnveld.ini"},
         ResolveCase{"SeveralSpellingsFirstInByteOrder",
-                    [] {
-                      ScratchDirectory::Write("Tarnveld.Ini", "x");
-                      ScratchDirectory::Write("tARNVELD.INI", "y");
-                      ScratchDirectory::Write("TARNVELD.INI", "z");
+                    [](const ScratchFolder& dir) {
+                      dir.Write("Tarnveld.Ini", "x");
+                      dir.Write("tARNVELD.INI", "y");
+                      dir.Write("TARNVELD.INI", "z");
                     },
                     "tarnveld.ini", "TARNVELD.INI"},
-        ResolveCase{"DanglingLinkCounts", [] { fs::create_symlink("nowhere/colours", "tarnveld.ini"); },
+        ResolveCase{"DanglingLinkCounts", [](const ScratchFolder& dir) { fs::create_symlink("nowhere/colours", dir.At("tarnveld.ini")); },
                     "tarnveld.ini", "tarnveld.ini"},
-        ResolveCase{"DanglingLinkInOtherCase", [] { fs::create_symlink("nowhere/colours", "TARNVELD.INI"); },
+        ResolveCase{"DanglingLinkInOtherCase", [](const ScratchFolder& dir) { fs::create_symlink("nowhere/colours", dir.At("TARNVELD.INI")); },
                     "tarnveld.ini", "TARNVELD.INI"},
-        ResolveCase{"Absent", [] {}, "tarnveld.ini", std::nullopt},
-        ResolveCase{"OnlyALongerName", [] { ScratchDirectory::Write("tarnveld.ini.bak", "x"); }, "tarnveld.ini",
+        ResolveCase{"Absent", [](const ScratchFolder&) {}, "tarnveld.ini", std::nullopt},
+        ResolveCase{"OnlyALongerName", [](const ScratchFolder& dir) { dir.Write("tarnveld.ini.bak", "x"); }, "tarnveld.ini",
                     std::nullopt},
-        ResolveCase{"EmptyName", [] {}, "", std::nullopt},
+        ResolveCase{"EmptyName", [](const ScratchFolder&) {}, "", std::nullopt},
         ResolveCase{"NameWithAFolder",
-                    [] {
-                      fs::create_directory("sub");
-                      ScratchDirectory::Write("sub/tarnveld.ini", "x");
+                    [](const ScratchFolder& dir) {
+                      fs::create_directory(dir.At("sub"));
+                      dir.Write("sub/tarnveld.ini", "x");
                     },
                     "sub/tarnveld.ini", std::nullopt}),
     [](const ::testing::TestParamInfo<ResolveCase>& p) { return std::string(p.param.name); });
 
 class ReplaceFileTest : public ::testing::Test {
  protected:
-  ScratchDirectory dir;
+  const ScratchFolder dir;
 };
 
 TEST_F(ReplaceFileTest, CreatesTheFileWhenAbsent) {
-  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  const WriteResult result = ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n");
   EXPECT_TRUE(result.ok()) << result.reason;
-  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
+  EXPECT_EQ(dir.Read("tarnveld.ini"), "14,1\r\n");
   EXPECT_EQ(dir.Listing(), "tarnveld.ini\n") << "no new file left beside it";
 }
 
 TEST_F(ReplaceFileTest, ReplacesALongerContentWhole) {
-  ScratchDirectory::Write("tarnveld.ini", "15,6\r\nand a long tail of old bytes");
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "0,1\r\n").ok());
-  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "0,1\r\n");
+  dir.Write("tarnveld.ini", "15,6\r\nand a long tail of old bytes");
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "0,1\r\n").ok());
+  EXPECT_EQ(dir.Read("tarnveld.ini"), "0,1\r\n");
   EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
 }
 
 TEST_F(ReplaceFileTest, KeepsTheNameTheFileAlreadyHas) {
-  ScratchDirectory::Write("TARNVELD.INI", "7,0\r\n");
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  dir.Write("TARNVELD.INI", "7,0\r\n");
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").ok());
   EXPECT_EQ(dir.Listing(), "TARNVELD.INI\n") << "no second file under the asked spelling";
-  EXPECT_EQ(ScratchDirectory::Read("TARNVELD.INI"), "14,1\r\n");
+  EXPECT_EQ(dir.Read("TARNVELD.INI"), "14,1\r\n");
 }
 
 TEST_F(ReplaceFileTest, KeepsTheFilesPermissions) {
-  ScratchDirectory::Write("tarnveld.ini", "7,0\r\n");
-  fs::permissions("tarnveld.ini", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
-  EXPECT_EQ(fs::status("tarnveld.ini").permissions() & fs::perms::all,
+  dir.Write("tarnveld.ini", "7,0\r\n");
+  fs::permissions(dir.At("tarnveld.ini"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(fs::status(dir.At("tarnveld.ini")).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(ReplaceFileTest, ALinkStaysAndTheFileItPointsToIsReplaced) {
-  fs::create_directory("store");
-  ScratchDirectory::Write("store/colours", "7,0\r\n");
-  fs::create_symlink("store/colours", "middle");
-  fs::create_symlink("middle", "TARNVELD.INI");  // a chain, found in another case
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
-  EXPECT_EQ(fs::read_symlink("TARNVELD.INI"), "middle");
-  EXPECT_EQ(fs::read_symlink("middle"), "store/colours");
-  EXPECT_EQ(ScratchDirectory::Read("store/colours"), "14,1\r\n");
+  fs::create_directory(dir.At("store"));
+  dir.Write("store/colours", "7,0\r\n");
+  fs::create_symlink("store/colours", dir.At("middle"));
+  fs::create_symlink("middle", dir.At("TARNVELD.INI"));  // a chain, found in another case
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(fs::read_symlink(dir.At("TARNVELD.INI")), "middle");
+  EXPECT_EQ(fs::read_symlink(dir.At("middle")), "store/colours");
+  EXPECT_EQ(dir.Read("store/colours"), "14,1\r\n");
   EXPECT_EQ(dir.Listing(), "TARNVELD.INI\nmiddle\nstore\n");
-  EXPECT_EQ(fs::directory_iterator("store")->path().filename(), "colours");
+  EXPECT_EQ(fs::directory_iterator(dir.At("store"))->path().filename(), "colours");
 }
 
 TEST_F(ReplaceFileTest, ALinkToAFileNotYetThereCreatesIt) {
-  fs::create_directory("store");
-  fs::create_symlink((dir.path() / "store/colours").string(), "tarnveld.ini");
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "3,5\r\n").ok());
-  EXPECT_TRUE(fs::is_symlink("tarnveld.ini"));
-  EXPECT_EQ(ScratchDirectory::Read("store/colours"), "3,5\r\n");
+  fs::create_directory(dir.At("store"));
+  fs::create_symlink((dir.path() / "store/colours").string(), dir.At("tarnveld.ini"));
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "3,5\r\n").ok());
+  EXPECT_TRUE(fs::is_symlink(dir.At("tarnveld.ini")));
+  EXPECT_EQ(dir.Read("store/colours"), "3,5\r\n");
 }
 
 TEST_F(ReplaceFileTest, ALeftoverFromAKilledRunIsSteppedAround) {
-  ScratchDirectory::Write(".tarnveld.ini.new", "half");
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
-  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
-  EXPECT_EQ(ScratchDirectory::Read(".tarnveld.ini.new"), "half");
+  dir.Write(".tarnveld.ini.new", "half");
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(dir.Read("tarnveld.ini"), "14,1\r\n");
+  EXPECT_EQ(dir.Read(".tarnveld.ini.new"), "half");
   EXPECT_EQ(dir.Listing(), ".tarnveld.ini.new\ntarnveld.ini\n");
 }
 
 TEST_F(ReplaceFileTest, ManyLeftoversNeverStopASave) {
   // Saves killed between writing and renaming leave their new files behind.
-  ScratchDirectory::Write(".tarnveld.ini.new", "half");
-  for (int i = 1; i <= 150; ++i) ScratchDirectory::Write(".tarnveld.ini.new" + std::to_string(i), "half");
-  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  dir.Write(".tarnveld.ini.new", "half");
+  for (int i = 1; i <= 150; ++i) dir.Write(".tarnveld.ini.new" + std::to_string(i), "half");
+  const WriteResult result = ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n");
   EXPECT_TRUE(result.ok()) << result.reason;
-  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
+  EXPECT_EQ(dir.Read("tarnveld.ini"), "14,1\r\n");
 }
 
 TEST_F(ReplaceFileTest, ANewFileGetsWhatTheUmaskAllows) {
   const mode_t before = umask(022);
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").ok());
   umask(before);
   struct stat st{};
-  ASSERT_EQ(stat("tarnveld.ini", &st), 0);
+  ASSERT_EQ(stat(dir.At("tarnveld.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ReplaceFileTest, ANewFileGetsWhatTheUmaskAllows) {
 // and nothing waits for a FIFO's writer.
 struct ReadCase {
   const char* name;
-  std::function<void()> arrange;
+  std::function<void(const ScratchFolder& dir)> arrange;
   std::optional<std::string> content;  // nullopt: not there, as if absent
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -174,40 +174,42 @@ class ReadingCases : public ::testing::TestWithParam<ReadCase> {
     auto result = std::async(std::launch::async, std::move(reader));
     if (result.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
       ADD_FAILURE() << what << " waits for a writer";
-      const int fd = open("WIRE.DAT", O_WRONLY | O_NONBLOCK);
+      const int fd = open(dir.At("WIRE.DAT").c_str(), O_WRONLY | O_NONBLOCK);
       if (fd >= 0) close(fd);
     }
     return result.get();
   }
+
+  const ScratchFolder dir;
 };
 
 TEST_P(ReadingCases, OnlyARegularFileIsThereToRead) {
-  ScratchDirectory dir;
-  GetParam().arrange();
-  EXPECT_EQ(WithoutWaiting<bool>("CanOpenForReading", [] { return CanOpenForReading("wire.dat"); }),
+  GetParam().arrange(dir);
+  EXPECT_EQ(WithoutWaiting<bool>("CanOpenForReading", [&] { return CanOpenForReading(dir.folder(), "wire.dat"); }),
             GetParam().content.has_value());
-  EXPECT_EQ(WithoutWaiting<std::optional<std::string>>("ReadWholeFile", [] { return ReadWholeFile("wire.dat"); }),
+  EXPECT_EQ(WithoutWaiting<std::optional<std::string>>("ReadWholeFile",
+                                                       [&] { return ReadWholeFile(dir.folder(), "wire.dat"); }),
             GetParam().content);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadingCases,
     ::testing::Values(
-        ReadCase{"ARegularFile", [] { ScratchDirectory::Write("WIRE.DAT", std::string("12\0\x7f", 4)); },
+        ReadCase{"ARegularFile", [](const ScratchFolder& dir) { dir.Write("WIRE.DAT", std::string("12\0\x7f", 4)); },
                  std::string("12\0\x7f", 4)},
-        ReadCase{"AnEmptyFile", [] { ScratchDirectory::Write("WIRE.DAT", ""); }, ""},
+        ReadCase{"AnEmptyFile", [](const ScratchFolder& dir) { dir.Write("WIRE.DAT", ""); }, ""},
         ReadCase{"AFileLongerThanOneRead",
-                 [] { ScratchDirectory::Write("WIRE.DAT", std::string(200000, 'x') + "end"); },
+                 [](const ScratchFolder& dir) { dir.Write("WIRE.DAT", std::string(200000, 'x') + "end"); },
                  std::string(200000, 'x') + "end"},
-        ReadCase{"Absent", [] {}, std::nullopt},
-        ReadCase{"ADirectory", [] { fs::create_directory("WIRE.DAT"); }, std::nullopt},
-        ReadCase{"AFifo", [] { ASSERT_EQ(mkfifo("WIRE.DAT", 0644), 0); }, std::nullopt},
-        ReadCase{"ALinkToADevice", [] { fs::create_symlink("/dev/null", "WIRE.DAT"); }, std::nullopt}),
+        ReadCase{"Absent", [](const ScratchFolder&) {}, std::nullopt},
+        ReadCase{"ADirectory", [](const ScratchFolder& dir) { fs::create_directory(dir.At("WIRE.DAT")); }, std::nullopt},
+        ReadCase{"AFifo", [](const ScratchFolder& dir) { ASSERT_EQ(mkfifo(dir.At("WIRE.DAT").c_str(), 0644), 0); }, std::nullopt},
+        ReadCase{"ALinkToADevice", [](const ScratchFolder& dir) { fs::create_symlink("/dev/null", dir.At("WIRE.DAT")); }, std::nullopt}),
     [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.name); });
 
 struct FailureCase {
   const char* name;
-  std::function<void()> arrange;
+  std::function<void(const ScratchFolder& dir)> arrange;
   std::string reason;
   std::string listing;  // the directory afterwards: nothing added, nothing lost
 };
@@ -216,9 +218,9 @@ void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 class ReplaceFileFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReplaceFileFailures, LeavesEverythingAsItWasAndSaysWhy) {
-  ScratchDirectory dir;
-  GetParam().arrange();
-  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  const ScratchFolder dir;
+  GetParam().arrange(dir);
+  const WriteResult result = ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n");
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.reason, GetParam().reason);
   EXPECT_EQ(dir.Listing(), GetParam().listing);
@@ -227,34 +229,34 @@ TEST_P(ReplaceFileFailures, LeavesEverythingAsItWasAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ReplaceFileFailures,
     ::testing::Values(
-        FailureCase{"ADirectoryOfThatName", [] { fs::create_directory("tarnveld.ini"); }, "Is a directory",
+        FailureCase{"ADirectoryOfThatName", [](const ScratchFolder& dir) { fs::create_directory(dir.At("tarnveld.ini")); }, "Is a directory",
                     "tarnveld.ini\n"},
-        FailureCase{"ADirectoryInOtherCase", [] { fs::create_directory("Tarnveld.INI"); }, "Is a directory",
+        FailureCase{"ADirectoryInOtherCase", [](const ScratchFolder& dir) { fs::create_directory(dir.At("Tarnveld.INI")); }, "Is a directory",
                     "Tarnveld.INI\n"},
-        FailureCase{"AFifo", [] { ASSERT_EQ(mkfifo("tarnveld.ini", 0644), 0); }, "Not a regular file",
+        FailureCase{"AFifo", [](const ScratchFolder& dir) { ASSERT_EQ(mkfifo(dir.At("tarnveld.ini").c_str(), 0644), 0); }, "Not a regular file",
                     "tarnveld.ini\n"},
-        FailureCase{"ALinkToADevice", [] { fs::create_symlink("/dev/null", "tarnveld.ini"); },
+        FailureCase{"ALinkToADevice", [](const ScratchFolder& dir) { fs::create_symlink("/dev/null", dir.At("tarnveld.ini")); },
                     "Not a regular file", "tarnveld.ini\n"},
-        FailureCase{"ALinkIntoAMissingFolder", [] { fs::create_symlink("gone/colours", "tarnveld.ini"); },
+        FailureCase{"ALinkIntoAMissingFolder", [](const ScratchFolder& dir) { fs::create_symlink("gone/colours", dir.At("tarnveld.ini")); },
                     "No such file or directory", "tarnveld.ini\n"},
-        FailureCase{"ALinkToItself", [] { fs::create_symlink("tarnveld.ini", "tarnveld.ini"); },
+        FailureCase{"ALinkToItself", [](const ScratchFolder& dir) { fs::create_symlink("tarnveld.ini", dir.At("tarnveld.ini")); },
                     "Too many levels of symbolic links", "tarnveld.ini\n"}),
     [](const ::testing::TestParamInfo<FailureCase>& p) { return std::string(p.param.name); });
 
 TEST(ReplaceFileNames, ANameWithAFolderOrNoNameIsRefused) {
-  ScratchDirectory dir;
-  fs::create_directory("sub");
-  EXPECT_EQ(ReplaceFile("sub/tarnveld.ini", "x").reason, "Invalid argument");
-  EXPECT_EQ(ReplaceFile("", "x").reason, "Invalid argument");
+  const ScratchFolder dir;
+  fs::create_directory(dir.At("sub"));
+  EXPECT_EQ(ReplaceFile(dir.folder(), "sub/tarnveld.ini", "x").reason, "Invalid argument");
+  EXPECT_EQ(ReplaceFile(dir.folder(), "", "x").reason, "Invalid argument");
   EXPECT_EQ(dir.Listing(), "sub\n");
-  EXPECT_TRUE(fs::is_empty("sub"));
+  EXPECT_TRUE(fs::is_empty(dir.At("sub")));
 }
 
 TEST_F(ReplaceFileTest, AWriteProtectedFileIsKept) {
-  ScratchDirectory::Write("tarnveld.ini", "7,0\r\n");
-  fs::permissions("tarnveld.ini", fs::perms::owner_read);
+  dir.Write("tarnveld.ini", "7,0\r\n");
+  fs::permissions(dir.At("tarnveld.ini"), fs::perms::owner_read);
   if (geteuid() != 0) {
-    EXPECT_EQ(ReplaceFile("tarnveld.ini", "14,1\r\n").reason, "Permission denied");
+    EXPECT_EQ(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").reason, "Permission denied");
   } else {
     // Permissions do not stop root: the write is tried by a child that has
     // become nobody, in a folder it may write to, on a file it may not.
@@ -263,7 +265,7 @@ TEST_F(ReplaceFileTest, AWriteProtectedFileIsKept) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-      _exit(ReplaceFile("tarnveld.ini", "14,1\r\n").reason == "Permission denied" ? 0 : 1);
+      _exit(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").reason == "Permission denied" ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -271,7 +273,7 @@ TEST_F(ReplaceFileTest, AWriteProtectedFileIsKept) {
     ASSERT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the write-protected file was not refused with \"Permission denied\"";
   }
-  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "7,0\r\n");
+  EXPECT_EQ(dir.Read("tarnveld.ini"), "7,0\r\n");
   EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
 }
 
@@ -300,7 +302,7 @@ struct stat StatOf(const char* path) {
 
 struct LinkCase {
   const char* name;
-  std::function<void()> arrange;  // tarnveld.ini a link, "elsewhere/colours" what it may reach
+  std::function<void(const ScratchFolder& dir)> arrange;  // tarnveld.ini a link, "elsewhere/colours" what it may reach
   bool followed;
 };
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
@@ -312,12 +314,12 @@ class LinksOfOtherUsers : public ::testing::TestWithParam<LinkCase> {};
 // elsewhere, or create one where it points.
 TEST_P(LinksOfOtherUsers, AreFollowedOnlyWhenTheUserOrTheFoldersOwnerMadeThem) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
-  ScratchDirectory dir;
-  fs::create_directory("elsewhere");
-  ScratchDirectory::Write("elsewhere/colours", "7,0\r\n");
-  GetParam().arrange();
+  const ScratchFolder dir;
+  fs::create_directory(dir.At("elsewhere"));
+  dir.Write("elsewhere/colours", "7,0\r\n");
+  GetParam().arrange(dir);
   const std::string before = dir.Listing();
-  const WriteResult result = ReplaceFile("tarnveld.ini", "14,1\r\n");
+  const WriteResult result = ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n");
   if (GetParam().followed) {
     EXPECT_TRUE(result.ok()) << result.reason;
   } else {
@@ -325,47 +327,47 @@ TEST_P(LinksOfOtherUsers, AreFollowedOnlyWhenTheUserOrTheFoldersOwnerMadeThem) {
     EXPECT_EQ(result.refusal, WriteResult::Refusal::kForeignLink);
     EXPECT_EQ(dir.Listing(), before);
   }
-  const bool written = ScratchDirectory::Read("elsewhere/colours") == "14,1\r\n" ||
-                       ScratchDirectory::Read("elsewhere/new") == "14,1\r\n";
+  const bool written = dir.Read("elsewhere/colours") == "14,1\r\n" ||
+                       dir.Read("elsewhere/new") == "14,1\r\n";
   EXPECT_EQ(written, GetParam().followed);
   if (!GetParam().followed) {
-    EXPECT_EQ(ScratchDirectory::Read("elsewhere/colours"), "7,0\r\n");
+    EXPECT_EQ(dir.Read("elsewhere/colours"), "7,0\r\n");
   }
 }
 
-void LinkOwnedBy(const char* target, const char* link, uid_t owner) {
+void LinkOwnedBy(const char* target, const std::string& link, uid_t owner) {
   fs::create_symlink(target, link);
-  ASSERT_EQ(lchown(link, owner, static_cast<gid_t>(-1)), 0);
+  ASSERT_EQ(lchown(link.c_str(), owner, static_cast<gid_t>(-1)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LinksOfOtherUsers,
     ::testing::Values(
-        LinkCase{"NobodysLinkToAFileElsewhere", [] { LinkOwnedBy("elsewhere/colours", "tarnveld.ini", kNobody); },
+        LinkCase{"NobodysLinkToAFileElsewhere", [](const ScratchFolder& dir) { LinkOwnedBy("elsewhere/colours", dir.At("tarnveld.ini"), kNobody); },
                  false},
-        LinkCase{"NobodysDanglingLink", [] { LinkOwnedBy("elsewhere/new", "tarnveld.ini", kNobody); }, false},
-        LinkCase{"NobodysLinkInOtherCase", [] { LinkOwnedBy("elsewhere/colours", "TARNVELD.INI", kNobody); },
+        LinkCase{"NobodysDanglingLink", [](const ScratchFolder& dir) { LinkOwnedBy("elsewhere/new", dir.At("tarnveld.ini"), kNobody); }, false},
+        LinkCase{"NobodysLinkInOtherCase", [](const ScratchFolder& dir) { LinkOwnedBy("elsewhere/colours", dir.At("TARNVELD.INI"), kNobody); },
                  false},
         LinkCase{"NobodysLinkFurtherOnTheChain",
-                 [] {
-                   LinkOwnedBy("elsewhere/colours", "middle", kNobody);
-                   fs::create_symlink("middle", "tarnveld.ini");
+                 [](const ScratchFolder& dir) {
+                   LinkOwnedBy("elsewhere/colours", dir.At("middle"), kNobody);
+                   fs::create_symlink("middle", dir.At("tarnveld.ini"));
                  },
                  false},
-        LinkCase{"OwnLink", [] { fs::create_symlink("elsewhere/colours", "tarnveld.ini"); }, true},
+        LinkCase{"OwnLink", [](const ScratchFolder& dir) { fs::create_symlink("elsewhere/colours", dir.At("tarnveld.ini")); }, true},
         LinkCase{"NobodysLinkInNobodysFolder",
-                 [] {
-                   fs::create_directory("shared");
-                   ASSERT_EQ(chown("shared", kNobody, kNogroup), 0);
-                   LinkOwnedBy("../elsewhere/colours", "shared/colours", kNobody);
-                   fs::create_symlink("shared/colours", "tarnveld.ini");
+                 [](const ScratchFolder& dir) {
+                   fs::create_directory(dir.At("shared"));
+                   ASSERT_EQ(chown(dir.At("shared").c_str(), kNobody, kNogroup), 0);
+                   LinkOwnedBy("../elsewhere/colours", dir.At("shared/colours"), kNobody);
+                   fs::create_symlink("shared/colours", dir.At("tarnveld.ini"));
                  },
                  true}),
     [](const ::testing::TestParamInfo<LinkCase>& p) { return std::string(p.param.name); });
 
 struct InPlaceCase {
   const char* name;
-  std::function<void()> arrange;  // tarnveld.ini is there, holding "15,6\r\nold tail"
+  std::function<void(const ScratchFolder& dir)> arrange;  // tarnveld.ini is there, holding "15,6\r\nold tail"
   bool as_nobody;
 };
 void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
@@ -377,14 +379,14 @@ class FilesThatKeepTheirOwner : public ::testing::TestWithParam<InPlaceCase> {};
 // file is rewritten where it stands: the same file, cut to its new length.
 TEST_P(FilesThatKeepTheirOwner, AreRewrittenInPlace) {
   if (geteuid() != 0) GTEST_SKIP() << "files of other users take root to make";
-  ScratchDirectory dir;
-  ScratchDirectory::Write("tarnveld.ini", "15,6\r\nold tail");
-  GetParam().arrange();
-  const struct stat before = StatOf("tarnveld.ini");
-  const auto save = [] { return ReplaceFile("tarnveld.ini", "14,1\r\n").ok(); };
+  const ScratchFolder dir;
+  dir.Write("tarnveld.ini", "15,6\r\nold tail");
+  GetParam().arrange(dir);
+  const struct stat before = StatOf(dir.At("tarnveld.ini").c_str());
+  const auto save = [&] { return ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").ok(); };
   EXPECT_TRUE(GetParam().as_nobody ? AsNobody(save) : save());
-  EXPECT_EQ(ScratchDirectory::Read("tarnveld.ini"), "14,1\r\n");
-  const struct stat after = StatOf("tarnveld.ini");
+  EXPECT_EQ(dir.Read("tarnveld.ini"), "14,1\r\n");
+  const struct stat after = StatOf(dir.At("tarnveld.ini").c_str());
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_uid, before.st_uid);
   EXPECT_EQ(after.st_gid, before.st_gid);
@@ -396,24 +398,24 @@ TEST_P(FilesThatKeepTheirOwner, AreRewrittenInPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Files, FilesThatKeepTheirOwner,
     ::testing::Values(
-        InPlaceCase{"AnotherUsersFile", [] { ASSERT_EQ(chown("tarnveld.ini", kNobody, kNogroup), 0); }, false},
-        InPlaceCase{"AnotherGroupsFile", [] { ASSERT_EQ(chown("tarnveld.ini", 0, kNogroup), 0); }, false},
-        InPlaceCase{"AFileWithASecondName", [] { fs::create_hard_link("tarnveld.ini", "colours.bak"); }, false},
+        InPlaceCase{"AnotherUsersFile", [](const ScratchFolder& dir) { ASSERT_EQ(chown(dir.At("tarnveld.ini").c_str(), kNobody, kNogroup), 0); }, false},
+        InPlaceCase{"AnotherGroupsFile", [](const ScratchFolder& dir) { ASSERT_EQ(chown(dir.At("tarnveld.ini").c_str(), 0, kNogroup), 0); }, false},
+        InPlaceCase{"AFileWithASecondName", [](const ScratchFolder& dir) { fs::create_hard_link(dir.At("tarnveld.ini"), dir.At("colours.bak")); }, false},
         InPlaceCase{"AWritableFileInAFolderThatIsNot",
-                    [] {
-                      ASSERT_EQ(chown("tarnveld.ini", kNobody, kNogroup), 0);
-                      fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                    [](const ScratchFolder& dir) {
+                      ASSERT_EQ(chown(dir.At("tarnveld.ini").c_str(), kNobody, kNogroup), 0);
+                      fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                                fs::perms::others_read | fs::perms::others_exec);
                     },
                     true}),
     [](const ::testing::TestParamInfo<InPlaceCase>& p) { return std::string(p.param.name); });
 
 TEST(FilesThatKeepTheirOwner, BothNamesOfAFileSeeTheNewContent) {
-  ScratchDirectory dir;
-  ScratchDirectory::Write("tarnveld.ini", "15,6\r\n");
-  fs::create_hard_link("tarnveld.ini", "colours.bak");
-  EXPECT_TRUE(ReplaceFile("tarnveld.ini", "14,1\r\n").ok());
-  EXPECT_EQ(ScratchDirectory::Read("colours.bak"), "14,1\r\n");
+  const ScratchFolder dir;
+  dir.Write("tarnveld.ini", "15,6\r\n");
+  fs::create_hard_link(dir.At("tarnveld.ini"), dir.At("colours.bak"));
+  EXPECT_TRUE(ReplaceFile(dir.folder(), "tarnveld.ini", "14,1\r\n").ok());
+  EXPECT_EQ(dir.Read("colours.bak"), "14,1\r\n");
 }
 
 }  // namespace

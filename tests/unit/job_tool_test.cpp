@@ -21,8 +21,6 @@
 namespace tv::job {
 namespace {
 
-using testing::WriteFile;
-
 constexpr std::string_view kWorkedHeader =
     "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conduit,Sweeps,Connectors,Couplings\n";
 constexpr std::string_view kWorkedRow = "K1,4,C,70,240,110,2,28,E,2,4,3\n";
@@ -32,9 +30,11 @@ struct JobRun {
   std::string out, err;
 };
 
-JobRun Job(const std::vector<std::string>& args, const JobToolOptions& options = {}) {
+// The tool on the price files of `folder`.
+JobRun Job(const std::string& folder, const std::vector<std::string>& args, JobToolOptions options = {}) {
   std::ostringstream out, err;
   JobRun run;
+  options.folder = folder;
   run.status = RunJobTool(args, out, err, options);
   run.out = out.str();
   run.err = err.str();
@@ -56,9 +56,9 @@ std::vector<std::string> Split(const std::string& text, char at) {
 class JobToolTest : public testing::ScratchDirTest {};
 
 TEST_F(JobToolTest, TheWorkedCircuitOverTheWorkedPriceFiles) {
-  testing::WriteWorkedJobPriceFiles();
+  WriteWorkedJobPriceFiles();
   WriteFile("job.csv", std::string(kWorkedHeader) + std::string(kWorkedRow));
-  const JobRun run = Job({"size", "job.csv"});
+  const JobRun run = Job(Folder(), {"size", At("job.csv")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
@@ -69,15 +69,15 @@ TEST_F(JobToolTest, TheWorkedCircuitOverTheWorkedPriceFiles) {
 }
 
 TEST_F(JobToolTest, TheReportShowsTheWorkingOfTheWorkedCircuit) {
-  testing::WriteWorkedJobPriceFiles();
+  WriteWorkedJobPriceFiles();
   WriteFile("job.csv", std::string(kWorkedHeader) + std::string(kWorkedRow));
-  const JobRun run = Job({"size", "job.csv", "--report"}, {.date = "2026-12-25"});
+  const JobRun run = Job(Folder(), {"size", At("job.csv"), "--report"}, {.date = "2026-12-25"});
   EXPECT_EQ(run.status, 0);
   const std::string rule = testing::Repeat("\u2500", 74);
   EXPECT_EQ(run.out,
             "TARNVELD job report\n"
             "\n"
-            "  Job file             job.csv\n"
+            "  Job file             " + At("job.csv") + "\n"
             "  Date                 2026-12-25\n"
             "  Code tables          built-in\n"
             "  Price files          WIRE.DAT, CONDUIT.DAT and FITTINGS.DAT here\n"
@@ -143,9 +143,14 @@ class JobAgainstTheScreens : public testing::AppTest {
  protected:
   void SetUp() override {
     std::ostringstream out, err;
-    ASSERT_EQ(cost::RunPricesTool({"import", TARNVELD_EXAMPLE_PRICES}, out, err), 0) << err.str();
+    ASSERT_EQ(cost::RunPricesTool({"import", TARNVELD_EXAMPLE_PRICES}, Folder(), out, err), 0) << err.str();
     DrawFrame(app, kWholeScreen, Dividers::kTitleAndStatus);
   }
+
+  // The job tool and the screens share the fixture's folder.
+  const std::string& Folder() const { return files.folder(); }
+  std::string At(const std::string& name) const { return files.At(name); }
+  void WriteFile(const std::string& name, const std::string& text) const { files.Write(name, text); }
 
   // The result lines the selector shows and the bill's totals the comparator
   // then shows, THW first; no totals when the result offers no hand-over.
@@ -201,13 +206,11 @@ class JobAgainstTheScreens : public testing::AppTest {
                              std::string(c.name) + "," + c.percent + "," + c.material + "," + c.amps + "," +
                              c.volts + "," + c.feet + "," + c.type + "," + c.nonlinear + "," + c.celsius + "," +
                              c.conduit + "," + c.sweeps + "," + c.connectors + "," + c.couplings + "\n");
-    const JobRun run = Job({"size", "job.csv"});
+    const JobRun run = Job(Folder(), {"size", At("job.csv")});
     EXPECT_EQ(run.status, 0) << run.err;
     const auto lines = Split(run.out, '\n');
     return lines.size() > 1 ? Split(lines[1], ',') : std::vector<std::string>{};
   }
-
-  testing::ScratchDirectory dir;
 };
 
 TEST_F(JobAgainstTheScreens, EachRowGivesTheSizesAndCostsTheScreensShowForTheSameAnswers) {
@@ -252,33 +255,35 @@ TEST_F(JobAgainstTheScreens, EachRowGivesTheSizesAndCostsTheScreensShowForTheSam
 }
 
 TEST_F(JobToolTest, ReadsEachPriceFileOnceForAWholeJob) {
-  testing::WriteWorkedJobPriceFiles();
+  WriteWorkedJobPriceFiles();
   std::string job(kWorkedHeader);
   for (int i = 0; i < 50; ++i) job += "C" + std::to_string(i) + ",3,C," + std::to_string(10 + i) + ",240,100,2,30,E,1,2,3\n";
   WriteFile("job.csv", job);
   struct Counting : cost::PriceFileSource {
+    explicit Counting(const std::string& folder) : files(folder) {}
     bool ReadRecords(const cost::PriceFileLayout& layout, const std::function<bool(cost::Bytes)>& each) override {
       ++reads[layout.file_name];
-      return cost::CurrentDirectoryPrices().ReadRecords(layout, each);
+      return files.ReadRecords(layout, each);
     }
     std::map<std::string_view, int> reads;
-  } counting;
+    cost::PriceFolder files;
+  } counting(Folder());
   for (const char* mode : {"", "--report"}) {
     SCOPED_TRACE(mode);
     counting.reads.clear();
-    std::vector<std::string> args = {"size", "job.csv"};
+    std::vector<std::string> args = {"size", At("job.csv")};
     if (*mode) args.push_back(mode);
-    EXPECT_EQ(Job(args, {.prices = &counting}).status, 0);
+    EXPECT_EQ(Job(Folder(), args, {.prices = &counting}).status, 0);
     EXPECT_EQ(counting.reads,
               (std::map<std::string_view, int>{{"WIRE.DAT", 1}, {"CONDUIT.DAT", 1}, {"FITTINGS.DAT", 1}}));
   }
 }
 
 TEST_F(JobToolTest, AMissingPriceFileIsNamedAndWhatItPricesIsLeftOut) {
-  testing::WriteWorkedJobPriceFiles();
-  std::remove("FITTINGS.DAT");
+  WriteWorkedJobPriceFiles();
+  std::remove(At("FITTINGS.DAT").c_str());
   WriteFile("job.csv", std::string(kWorkedHeader) + std::string(kWorkedRow));
-  const JobRun run = Job({"size", "job.csv"});
+  const JobRun run = Job(Folder(), {"size", At("job.csv")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
             "FITTINGS.DAT: not found in the current directory or not readable; what it prices is left out\n");
@@ -292,27 +297,27 @@ TEST_F(JobToolTest, AMissingPriceFileIsNamedAndWhatItPricesIsLeftOut) {
       << run.out;
   // A circuit without fittings needs no fittings file.
   WriteFile("job.csv", std::string(kWorkedHeader) + "K1,4,C,70,240,110,2,28,E,0,0,0\n");
-  EXPECT_NE(Job({"size", "job.csv"}).out.find("\nK1,4,1,1.60,335.50,6,3/4,2.54,44.00,THHN wire\n"), std::string::npos);
+  EXPECT_NE(Job(Folder(), {"size", At("job.csv")}).out.find("\nK1,4,1,1.60,335.50,6,3/4,2.54,44.00,THHN wire\n"), std::string::npos);
 }
 
 TEST_F(JobToolTest, BadRowsAreNamedOnStderrAndNothingIsWritten) {
-  testing::WriteWorkedJobPriceFiles();
+  WriteWorkedJobPriceFiles();
   WriteFile("job.csv", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\n"
                        "K1,4,C,70,240,110,2,28\n"
                        "K2,4,C,abc,240,110,2,28\n");
   for (const char* mode : {"", "--report"}) {
     SCOPED_TRACE(mode);
-    std::vector<std::string> args = {"size", "job.csv"};
+    std::vector<std::string> args = {"size", At("job.csv")};
     if (*mode) args.push_back(mode);
-    const JobRun run = Job(args);
+    const JobRun run = Job(Folder(), args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tarnveld-job: job.csv:3: Amps \"abc\" is not a number\n");
+    EXPECT_EQ(run.err, "tarnveld-job: " + At("job.csv") + ":3: Amps \"abc\" is not a number\n");
   }
-  const JobRun missing = Job({"size", "none.csv"});
+  const JobRun missing = Job(Folder(), {"size", At("none.csv")});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "none.csv: cannot be read (No such file or directory)\n");
+  EXPECT_EQ(missing.err, At("none.csv") + ": cannot be read (No such file or directory)\n");
 }
 
 TEST_F(JobToolTest, AWrongCommandLineIsStatusTwoWithThePointerToTheHelp) {
@@ -326,33 +331,33 @@ TEST_F(JobToolTest, AWrongCommandLineIsStatusTwoWithThePointerToTheHelp) {
       {{}, "tarnveld-job: no command given\n"},
       {{"price", "job.csv"}, "tarnveld-job: unknown command 'price'\n"},
       {{"size"}, "tarnveld-job: size needs the job file\n"},
-      {{"size", "job.csv", "other.csv"}, "tarnveld-job: one job file only, but also given 'other.csv'\n"},
-      {{"size", "job.csv", "--fast"}, "tarnveld-job: unknown option '--fast'\n"},
+      {{"size", At("job.csv"), "other.csv"}, "tarnveld-job: one job file only, but also given 'other.csv'\n"},
+      {{"size", At("job.csv"), "--fast"}, "tarnveld-job: unknown option '--fast'\n"},
   };
   for (const Usage& c : cases) {
     SCOPED_TRACE(c.err);
-    const JobRun run = Job(c.args);
+    const JobRun run = Job(Folder(), c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err + try_help);
   }
   // A value the option cannot take: one line saying what it takes.
   const Usage values[] = {
-      {{"size", "job.csv", "--code"}, "tarnveld-job: option '--code' needs the code tables: 2023 or built-in\n"},
-      {{"size", "job.csv", "--code", "2020"}, "tarnveld-job: unknown code tables '2020', expected 2023 or built-in\n"},
+      {{"size", At("job.csv"), "--code"}, "tarnveld-job: option '--code' needs the code tables: 2023 or built-in\n"},
+      {{"size", At("job.csv"), "--code", "2020"}, "tarnveld-job: unknown code tables '2020', expected 2023 or built-in\n"},
   };
   for (const Usage& c : values) {
-    const JobRun run = Job(c.args);
+    const JobRun run = Job(Folder(), c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
   }
-  for (const auto& args : {std::vector<std::string>{"size", "--code", "built-in", "job.csv"},
-                           std::vector<std::string>{"size", "job.csv", "--code=2023"}}) {
-    EXPECT_EQ(Job(args).status, 0);
+  for (const auto& args : {std::vector<std::string>{"size", "--code", "built-in", At("job.csv")},
+                           std::vector<std::string>{"size", At("job.csv"), "--code=2023"}}) {
+    EXPECT_EQ(Job(Folder(), args).status, 0);
   }
-  EXPECT_EQ(Job({"--help", "--version"}).out.substr(0, 26), "usage: tarnveld-job size J");
-  EXPECT_TRUE(Job({"--version", "--help"}).out.starts_with("tarnveld-job 1."));
+  EXPECT_EQ(Job(Folder(), {"--help", "--version"}).out.substr(0, 26), "usage: tarnveld-job size J");
+  EXPECT_TRUE(Job(Folder(), {"--version", "--help"}).out.starts_with("tarnveld-job 1."));
 }
 
 TEST_F(JobToolTest, OutputThatCannotBeWrittenIsAFailure) {
@@ -361,7 +366,7 @@ TEST_F(JobToolTest, OutputThatCannotBeWrittenIsAFailure) {
   } full;
   std::ostream out(&full);
   std::ostringstream err;
-  EXPECT_EQ(RunJobTool({"--help"}, out, err), 1);
+  EXPECT_EQ(RunJobTool({"--help"}, out, err, {.folder = Folder()}), 1);
   EXPECT_EQ(err.str(), "tarnveld-job: cannot write to standard output\n");
 }
 
@@ -396,11 +401,11 @@ TEST_F(JobToolTest, SmallConductorsAndTheDropHoldAtEveryAmbient) {
       // 15,767 cmil, 8 AWG at 3.44 V, 2.86 %; 20 / .88 = 22.7 A on 10 AWG.
       {"drop at 38 C", "2023", "3,C,20,120,110,1,38", "8", "2.86"},
   };
-  testing::WriteWorkedJobPriceFiles();
+  WriteWorkedJobPriceFiles();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::string(c.code));
     WriteFile("job.csv", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\nK1," + std::string(c.row) + "\n");
-    const JobRun run = Job({"size", "job.csv", "--code", std::string(c.code)});
+    const JobRun run = Job(Folder(), {"size", At("job.csv"), "--code", std::string(c.code)});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> cells = Split(Split(run.out, '\n')[1], ',');
     ASSERT_GE(cells.size(), 4u) << run.out;
@@ -423,7 +428,7 @@ TEST_F(JobToolTest, TheConduitShownIsTheConduitPriced) {
   WriteFile("job.csv", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conduit,Sweeps\n"
                        "P1,3,C,87,480,50,2,30,P,0\n"
                        "P2,3,C,520,480,50,3,30,P,1\n");
-  const JobRun csv = Job({"size", "job.csv", "--code", "2023"});
+  const JobRun csv = Job(Folder(), {"size", At("job.csv"), "--code", "2023"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> rows = Split(csv.out, '\n');
   ASSERT_GE(rows.size(), 3u) << csv.out;
@@ -432,7 +437,7 @@ TEST_F(JobToolTest, TheConduitShownIsTheConduitPriced) {
   // 200 ft at 20.00; no conduit and so no sweep.
   EXPECT_TRUE(rows[2].starts_with("P2,900 mcm,out of range,0.08,4000.00,")) << rows[2];
 
-  const JobRun report = Job({"size", "job.csv", "--code", "2023", "--report"});
+  const JobRun report = Job(Folder(), {"size", At("job.csv"), "--code", "2023", "--report"});
   EXPECT_NE(report.out.find("  Three 3 Copper THW Conductors in 1 1/4 \" PVC-40\n"), std::string::npos)
       << report.out;
   EXPECT_NE(report.out.find("   50 Ft         1 1/4\" P.V.C. Conduit"), std::string::npos) << report.out;

@@ -9,7 +9,7 @@
 
 #include "cost/prices_tool.h"
 #include "fuzz/key_fuzzer.h"
-#include "support/scratch_directory.h"
+#include "support/scratch_folder.h"
 
 namespace tv {
 namespace {
@@ -18,12 +18,12 @@ namespace {
 class KeyFuzz : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(KeyFuzz, AShortRunFromTheMainMenuBreaksNoInvariant) {
-  // The colour set-up and the price editor write where the program runs.
-  testing::ScratchDirectory dir;
+  // The colour set-up and the price editor write into the program's folder.
+  const testing::ScratchFolder dir;
   std::ostringstream out, err;
-  ASSERT_EQ(cost::RunPricesTool({"import", TARNVELD_EXAMPLE_PRICES}, out, err), 0) << err.str();
+  ASSERT_EQ(cost::RunPricesTool({"import", TARNVELD_EXAMPLE_PRICES}, dir.folder(), out, err), 0) << err.str();
   const std::uint64_t seed = GetParam();
-  const fuzz::KeyFuzzReport report = fuzz::RunKeyFuzz({.seed = seed, .keys = 12000});
+  const fuzz::KeyFuzzReport report = fuzz::RunKeyFuzz({.seed = seed, .keys = 12000, .folder = dir.folder()});
   EXPECT_EQ(report.keys, 12000);
   for (const std::string& finding : report.findings) ADD_FAILURE() << finding;
   EXPECT_GT(report.screens.size(), 5u) << "the run hardly left the main menu";

@@ -69,7 +69,7 @@ TEST_F(EndOfCalculation, OnlyEnterEscAndAnOfferedHandOverAnswer) {
       {"u stands in for it", {KeyPress::Char('u')}, {.hand_over = true}, NextStep::kHandOver},
   };
   for (const Case& c : cases) {
-    HeadlessConsole h;
+    HeadlessConsole h(files.folder());
     App a(h.console());
     for (const KeyPress& k : c.keys) h.keyboard().Push(k);
     EXPECT_EQ(WaitEndOfCalculation(a, c.options), c.expected) << c.name;

@@ -41,7 +41,7 @@ TEST_F(LightBar, ArrowsAndCapitalLettersMoveTheBarWithWrapAround) {
       {"H is up", {KeyPress::Char('H')}, 3},
   };
   for (const Case& c : cases) {
-    HeadlessConsole fresh;
+    HeadlessConsole fresh(files.folder());
     App a(fresh.console());
     for (const KeyPress& k : c.keys) fresh.keyboard().Push(k);
     fresh.Enter();
@@ -78,7 +78,7 @@ TEST_F(LightBar, TheBarCanStartOnAnItemAndEscCanLeave) {
       {"ESC leaves with nothing chosen", 2, true, {down, esc}, 0, 0},
   };
   for (const Case& c : cases) {
-    HeadlessConsole fresh;
+    HeadlessConsole fresh(files.folder());
     App a(fresh.console());
     for (const KeyPress& k : c.keys) fresh.keyboard().Push(k);
     const std::vector<std::string> items = {"one", "two", "three"};

@@ -211,7 +211,7 @@ class SnapshotDisplay final : public Display {
 
 class LightingCalculating : public ::testing::Test {
  protected:
-  LightingCalculating() : console(display, keyboard, speaker), app(console) {}
+  LightingCalculating() : console(display, keyboard, speaker, files.folder()), app(console) {}
   void Run(std::string_view keys) {
     for (char c : keys) keyboard.Push(KeyPress::Char(static_cast<std::uint8_t>(c)));
     testing::RunsToReturn([&] { ZonalCavityLighting(app); });
@@ -219,6 +219,7 @@ class LightingCalculating : public ::testing::Test {
   SnapshotDisplay display;
   ScriptedKeyboard keyboard;
   RecordingSpeaker speaker;
+  testing::ScratchFolder files;
   Console console;
   App app;
 };

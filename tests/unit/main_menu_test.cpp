@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "shell/main_menu.h"
 #include "shell/startup.h"
@@ -15,32 +14,16 @@ using testing::AppTest;
 
 constexpr int kFirstItemRow = 9;
 
-// Runs each test in an empty directory of its own, since the settings file
-// lives in the current directory.
+// The settings file is in the test's own folder (the fixture's).
 class InScratchDirectory : public AppTest {
  protected:
-  void SetUp() override {
-    home_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarnveld-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
-  }
-  void WriteSettings(const std::string& content) { std::ofstream(kSettingsFile, std::ios::binary) << content; }
+  void WriteSettings(const std::string& content) { files.Write(kSettingsFile, content); }
   void QuitKeys() { keys().Extended(key::kUp).Enter(); }
   int BarRow() {
     for (int row = kFirstItemRow; row < kFirstItemRow + kMainMenuItems; ++row)
       if (AttrAt(row, 15) == kHighlightAttr) return row;
     return 0;
   }
-
-  std::filesystem::path home_, dir_;
 };
 
 class MainMenuScreen : public InScratchDirectory {};
@@ -101,7 +84,7 @@ TEST_F(MainMenuScreen, BarMovesWithWrapAroundAndRefusesOtherKeys) {
       {{down, KeyPress::Extended(key::kCtrlEnd), KeyPress::Char('x')}, 10, 2},
   };
   for (const Case& c : cases) {
-    HeadlessConsole h;
+    HeadlessConsole h(files.folder());
     App a(h.console());
     for (const KeyPress& k : c.keys) h.keyboard().Push(k);
     EXPECT_FALSE(testing::RunsToReturn([&] { MainMenu(a); }));
@@ -167,9 +150,9 @@ TEST_F(MainMenuScreen, SettingsFileColoursTheMenu) {
       {"", true, 7, 0},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(kSettingsFile);
+    std::filesystem::remove(files.At(kSettingsFile));
     if (c.present) WriteSettings(c.content);
-    HeadlessConsole h;
+    HeadlessConsole h(files.folder());
     App a(h.console());
     h.Extended(key::kUp).Enter();
     ASSERT_EQ(RunTarnveld(a), 0);
@@ -182,11 +165,11 @@ TEST_F(MainMenuScreen, SettingsFileColoursTheMenu) {
 }
 
 TEST_F(MainMenuScreen, SettingsFileNameIsMatchedWithoutRegardToCase) {
-  std::ofstream("TARNVELD.INI", std::ios::binary) << "2,4\r\n";
-  EXPECT_TRUE(CanOpenForReading("tarnveld.ini"));
-  EXPECT_EQ(LoadSettings().pair, (ColourPair{2, 4}));
-  EXPECT_FALSE(CanOpenForReading("nothing.here"));
-  EXPECT_FALSE(CanOpenForReading(""));
+  files.Write("TARNVELD.INI", "2,4\r\n");
+  EXPECT_TRUE(CanOpenForReading(files.folder(), "tarnveld.ini"));
+  EXPECT_EQ(LoadSettings(files.folder()).pair, (ColourPair{2, 4}));
+  EXPECT_FALSE(CanOpenForReading(files.folder(), "nothing.here"));
+  EXPECT_FALSE(CanOpenForReading(files.folder(), ""));
 }
 
 }  // namespace

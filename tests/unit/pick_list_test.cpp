@@ -57,7 +57,7 @@ TEST_F(Pick, OneRowListScrollsAndTheIndicatorFollows) {
       {KeyPress::Extended(key::kHome), " 1/2 ", 25},
   };
   for (std::size_t n = 0; n <= 3; ++n) {
-    HeadlessConsole h;
+    HeadlessConsole h(files.folder());
     App a(h.console());
     for (std::size_t i = 0; i < n; ++i) h.keyboard().Push(steps[i].key);
     EXPECT_FALSE(testing::RunsToReturn(
@@ -111,7 +111,7 @@ TEST_F(Pick, ScrollingAWindowOfThreeRowsOverTenItems) {
       {{key::kEnd, key::kDown}, 10, " item 8", 1},
   };
   for (const Case& c : cases) {
-    HeadlessConsole h;
+    HeadlessConsole h(files.folder());
     App a(h.console());
     for (auto scan : c.scans) h.Extended(scan);
     h.Enter();
@@ -126,7 +126,7 @@ TEST_F(Pick, IndicatorRowTracksThePlaceInTheList) {
   // 10 items over 3 rows: row = INT(cur / (10 / 3) + .5), at least 1.
   const int expected_row[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
   for (int cur = 1; cur <= 10; ++cur) {
-    HeadlessConsole h;
+    HeadlessConsole h(files.folder());
     App a(h.console());
     for (int i = 1; i < cur; ++i) h.Extended(key::kDown);
     const auto items = Numbered(10);

@@ -411,7 +411,7 @@ TEST_F(PipeWireSelectorScreen, ReceiverDecidesWhatFollowsTheHandOver) {
 // Without price files the comparator names them and, after any key, the
 // selector is left for the main menu.
 TEST_F(PipeWireSelectorScreen, EntryFromTheMainMenuHandsCtrlEndToTheCostComparator) {
-  const testing::ScratchDirectory no_price_files;
+  // The fixture's folder holds no price files.
   TypeCalculation({});
   keys().Extended(key::kCtrlEnd).Press('x');
   EXPECT_TRUE(RunsToReturn([&] { PipeWireSelectorAndCostComparator(app); }));

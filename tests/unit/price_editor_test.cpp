@@ -18,8 +18,6 @@ namespace tv {
 namespace {
 
 using Raw = std::vector<std::uint8_t>;
-using testing::FileBytes;
-using testing::WriteFile;
 
 constexpr auto Wire = testing::WireBytes;
 constexpr auto Cat = testing::Records;
@@ -80,8 +78,9 @@ class PriceEditorScreen : public testing::AppTest {
     }
     return out;
   }
-
-  testing::ScratchDirectory dir;
+  // The price files are those of the fixture's folder.
+  void WriteFile(const std::string& name, const Raw& bytes) const { testing::WriteFile(files, name, bytes); }
+  Raw FileBytes(const std::string& name) const { return testing::FileBytes(files, name); }
 };
 
 TEST_F(PriceEditorScreen, QuitReturnsWithTheMenuBoxErasedAndTheMessageFrameDrawn) {
@@ -128,7 +127,7 @@ TEST_F(PriceEditorScreen, AMissingFileIsReportedWithTheBellAndNeverCreated) {
   Choose(4);
   ASSERT_TRUE(Run());
   EXPECT_EQ(tones(), (std::vector<RecordedTone>{{0, 0}}));
-  EXPECT_EQ(testing::Names(dir), std::vector<std::string>{"WIRE.DAT"});
+  EXPECT_EQ(testing::Names(files), std::vector<std::string>{"WIRE.DAT"});
 }
 
 TEST_F(PriceEditorScreen, AMissingFileMessageWaitsForAKey) {

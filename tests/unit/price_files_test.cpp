@@ -117,7 +117,7 @@ TEST_F(PriceSearchTest, WireSearchTrimsSizesAndTestsCaseSensitiveSubstringsFirst
       {"250", "Aluminum", "THHN", {}},
   };
   for (const Case& c : cases) {
-    const auto found = FindWirePrice(c.size, c.material, c.insulation);
+    const auto found = FindWirePrice(Folder(), c.size, c.material, c.insulation);
     const std::optional<float> price = found ? std::optional<float>(found->price) : std::nullopt;
     EXPECT_EQ(price, c.price) << '"' << c.size << "\" " << c.material << ' ' << c.insulation;
   }
@@ -127,49 +127,49 @@ TEST_F(PriceSearchTest, ConduitAndFittingSearchesTestTheTypeAndTheTypeBlankFitti
   WriteFile("CONDUIT.DAT", Cat({Conduit("3/4", "E.M.T.", 0.8f), Conduit("3/4", "P.V.C.", 0.55f)}));
   WriteFile("FITTINGS.DAT", Cat({Fitting("1", "E.M.T.  Coupling", 9), Fitting("1", "E.M.T. Coupling", 1.1f),
                                  Fitting("1", "Galvanized Connector", 3)}));
-  ASSERT_TRUE(FindConduitPrice("3/4", "P.V.C."));
-  EXPECT_EQ(FindConduitPrice("3/4", "P.V.C.")->price, 0.55f);
-  EXPECT_FALSE(FindConduitPrice("3/4", "Galvanized"));
-  EXPECT_FALSE(FindConduitPrice("1", "E.M.T."));
-  ASSERT_TRUE(FindFittingPrice("1", "E.M.T.", "Coupling"));
-  EXPECT_EQ(FindFittingPrice("1", "E.M.T.", "Coupling")->price, 1.1f);
-  EXPECT_EQ(FindFittingPrice("1", "Galvanized", "Connector")->description.Trimmed(), "Galvanized Connector");
-  EXPECT_FALSE(FindFittingPrice("1", "E.M.T.", "Sweep"));
+  ASSERT_TRUE(FindConduitPrice(Folder(), "3/4", "P.V.C."));
+  EXPECT_EQ(FindConduitPrice(Folder(), "3/4", "P.V.C.")->price, 0.55f);
+  EXPECT_FALSE(FindConduitPrice(Folder(), "3/4", "Galvanized"));
+  EXPECT_FALSE(FindConduitPrice(Folder(), "1", "E.M.T."));
+  ASSERT_TRUE(FindFittingPrice(Folder(), "1", "E.M.T.", "Coupling"));
+  EXPECT_EQ(FindFittingPrice(Folder(), "1", "E.M.T.", "Coupling")->price, 1.1f);
+  EXPECT_EQ(FindFittingPrice(Folder(), "1", "Galvanized", "Connector")->description.Trimmed(), "Galvanized Connector");
+  EXPECT_FALSE(FindFittingPrice(Folder(), "1", "E.M.T.", "Sweep"));
 }
 
 TEST_F(PriceSearchTest, FilesAreFoundWhateverTheLetterCaseOfTheirNames) {
   WriteFile("wire.dat", Wire("12", "Copper", "THW", 0.25f));
   WriteFile("Conduit.Dat", Conduit("1", "E.M.T.", 1.35f));
   WriteFile("fittings.DAT", Raw{});
-  EXPECT_TRUE(MissingPriceFiles().empty());
-  ASSERT_TRUE(FindWirePrice("12", "Copper", "THW"));
-  EXPECT_EQ(FindWirePrice("12", "Copper", "THW")->price, 0.25f);
-  EXPECT_TRUE(FindConduitPrice("1", "E.M.T."));
+  EXPECT_TRUE(MissingPriceFiles(Folder()).empty());
+  ASSERT_TRUE(FindWirePrice(Folder(), "12", "Copper", "THW"));
+  EXPECT_EQ(FindWirePrice(Folder(), "12", "Copper", "THW")->price, 0.25f);
+  EXPECT_TRUE(FindConduitPrice(Folder(), "1", "E.M.T."));
 }
 
 TEST_F(PriceSearchTest, ATrailingPartialRecordIsNeverFound) {
   const Raw partial = Wire("10", "Copper", "THW", 7);
   WriteFile("WIRE.DAT", Cat({Wire("12", "Copper", "THW", 1), Raw(partial.begin(), partial.end() - 1)}));
-  EXPECT_TRUE(FindWirePrice("12", "Copper", "THW"));
-  EXPECT_FALSE(FindWirePrice("10", "Copper", "THW"));
+  EXPECT_TRUE(FindWirePrice(Folder(), "12", "Copper", "THW"));
+  EXPECT_FALSE(FindWirePrice(Folder(), "10", "Copper", "THW"));
 }
 
 TEST_F(PriceSearchTest, AnEmptyFileIsPresentAndFindsNothing) {
   WriteFile("WIRE.DAT", Raw{});
-  EXPECT_FALSE(FindWirePrice("12", "Copper", "THW"));
-  EXPECT_EQ(MissingPriceFiles().size(), 2u);
+  EXPECT_FALSE(FindWirePrice(Folder(), "12", "Copper", "THW"));
+  EXPECT_EQ(MissingPriceFiles(Folder()).size(), 2u);
 }
 
 TEST_F(PriceSearchTest, MissingFilesAreListedWireFittingsConduit) {
-  const auto names = [] {
+  const auto names = [&] {
     std::vector<std::string_view> out;
-    for (const auto* layout : MissingPriceFiles()) out.push_back(layout->file_name);
+    for (const auto* layout : MissingPriceFiles(Folder())) out.push_back(layout->file_name);
     return out;
   };
   EXPECT_EQ(names(), (std::vector<std::string_view>{"WIRE.DAT", "FITTINGS.DAT", "CONDUIT.DAT"}));
   WriteFile("FITTINGS.DAT", Raw{});
   EXPECT_EQ(names(), (std::vector<std::string_view>{"WIRE.DAT", "CONDUIT.DAT"}));
-  EXPECT_FALSE(FindWirePrice("12", "Copper", "THW"));
+  EXPECT_FALSE(FindWirePrice(Folder(), "12", "Copper", "THW"));
 }
 
 // ---- the editor's record access --------------------------------------------
@@ -177,7 +177,7 @@ TEST_F(PriceSearchTest, MissingFilesAreListedWireFittingsConduit) {
 class EditablePriceFileTest : public testing::ScratchDirTest {};
 
 TEST_F(EditablePriceFileTest, OpeningAMissingFileFailsAndCreatesNothing) {
-  EXPECT_FALSE(EditablePriceFile::Open(kWireFile));
+  EXPECT_FALSE(EditablePriceFile::Open(Folder(), kWireFile));
   EXPECT_TRUE(Names().empty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(EditablePriceFileTest, AStoredPriceChangesOnlyItsFourBytesOnDisk) {
   const Raw before = Cat({Wire("12", "Copper", "THW", 0.19f), Wire("10", "Copper", "THW", 0.3f),
                           Wire("8", "Copper", "THW", 0.55f), tail});
   WriteFile("wire.dat", before);
-  auto file = EditablePriceFile::Open(kWireFile);
+  auto file = EditablePriceFile::Open(Folder(), kWireFile);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->RecordCount(), 3u);
   EXPECT_EQ(file->Read(2), Wire("10", "Copper", "THW", 0.3f));
@@ -208,9 +208,9 @@ TEST_F(EditablePriceFileTest, AStoredPriceChangesOnlyItsFourBytesOnDisk) {
 
 TEST_F(EditablePriceFileTest, AFileCutShortWhileOpenIsNeverExtended) {
   WriteFile("WIRE.DAT", Cat({Wire("12", "Copper", "THW", 1), Wire("10", "Copper", "THW", 2)}));
-  auto file = EditablePriceFile::Open(kWireFile);
+  auto file = EditablePriceFile::Open(Folder(), kWireFile);
   ASSERT_TRUE(file);
-  std::filesystem::resize_file("WIRE.DAT", 29);
+  std::filesystem::resize_file(At("WIRE.DAT"), 29);
   EXPECT_FALSE(file->WritePrice(2, 5.0f));
   EXPECT_EQ(FileBytes("WIRE.DAT").size(), 29u);
   EXPECT_TRUE(file->WritePrice(1, 5.0f));
@@ -218,7 +218,7 @@ TEST_F(EditablePriceFileTest, AFileCutShortWhileOpenIsNeverExtended) {
 
 TEST_F(EditablePriceFileTest, AnEmptyFileHasNoRecordToReadOrWrite) {
   WriteFile("FITTINGS.DAT", Raw{});
-  auto file = EditablePriceFile::Open(kFittingsFile);
+  auto file = EditablePriceFile::Open(Folder(), kFittingsFile);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->RecordCount(), 0u);
   EXPECT_FALSE(file->Read(1));
@@ -230,14 +230,14 @@ TEST_F(EditablePriceFileTest, AnEmptyFileHasNoRecordToReadOrWrite) {
 // open: nothing may be written into the old file, which no name leads to.
 TEST_F(EditablePriceFileTest, AFileReplacedUnderItsNameIsNotWrittenUntilReopened) {
   WriteFile("WIRE.DAT", Cat({Wire("12", "Copper", "THW", 1), Wire("10", "Copper", "THW", 2)}));
-  auto file = EditablePriceFile::Open(kWireFile);
+  auto file = EditablePriceFile::Open(Folder(), kWireFile);
   ASSERT_TRUE(file);
   EXPECT_TRUE(file->StillNamed());
   const Raw replacement = Cat({Wire("14", "Copper", "THW", 3), Wire("12", "Copper", "THW", 4),
                                Wire("10", "Copper", "THW", 5)});
   WriteFile("new.dat", replacement);
-  std::filesystem::rename("new.dat", "wire.dat");  // over the name, in another case
-  std::filesystem::remove("WIRE.DAT");
+  std::filesystem::rename(At("new.dat"), At("wire.dat"));  // over the name, in another case
+  std::filesystem::remove(At("WIRE.DAT"));
   EXPECT_FALSE(file->StillNamed());
   EXPECT_FALSE(file->WritePrice(1, 7.5f));
 
@@ -249,7 +249,7 @@ TEST_F(EditablePriceFileTest, AFileReplacedUnderItsNameIsNotWrittenUntilReopened
   EXPECT_EQ(FileBytes("wire.dat"), Cat({Wire("14", "Copper", "THW", 7.5f), Wire("12", "Copper", "THW", 4),
                                         Wire("10", "Copper", "THW", 5)}));
 
-  std::filesystem::remove("wire.dat");
+  std::filesystem::remove(At("wire.dat"));
   EXPECT_FALSE(file->StillNamed());
   EXPECT_FALSE(file->Reopen()) << "no file has the name any more";
   EXPECT_FALSE(file->WritePrice(1, 8.0f));

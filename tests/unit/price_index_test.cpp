@@ -22,25 +22,32 @@ using testing::FittingBytes;
 using testing::Records;
 using testing::RecordBytes;
 using testing::WireBytes;
-using testing::WriteFile;
 
-// The current directory's files, with the reads of each counted.
+// A folder's files, with the reads of each counted.
 class CountingSource : public PriceFileSource {
  public:
+  explicit CountingSource(const std::string& folder) : files_(folder) {}
   bool ReadRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each) override {
     ++reads[layout.file_name];
-    return CurrentDirectoryPrices().ReadRecords(layout, each);
+    return files_.ReadRecords(layout, each);
   }
   std::map<std::string_view, int> reads;
+
+ private:
+  PriceFolder files_;
 };
 
 // Hands on the first records of a file, then fails as a bad disk would.
 class FailingPartWay : public PriceFileSource {
  public:
+  explicit FailingPartWay(const std::string& folder) : files_(folder) {}
   bool ReadRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each) override {
-    const bool read = CurrentDirectoryPrices().ReadRecords(layout, each);
+    const bool read = files_.ReadRecords(layout, each);
     return read && &layout != &kConduitFile;
   }
+
+ private:
+  PriceFolder files_;
 };
 
 template <typename Record>
@@ -51,7 +58,13 @@ void ExpectSame(const std::optional<Record>& got, const std::optional<Record>& w
   }
 }
 
-class PriceIndexTest : public testing::ScratchDirTest {};
+class PriceIndexTest : public testing::ScratchDirTest {
+ protected:
+  PriceIndex ReadFolder() const {
+    PriceFolder files(Folder());
+    return PriceIndex::Read(files);
+  }
+};
 
 TEST_F(PriceIndexTest, AnswersEveryLookUpAsTheSearchOfTheFileDoes) {
   // Near misses, shadowed duplicates, an unusable first match and a trailing
@@ -67,21 +80,21 @@ TEST_F(PriceIndexTest, AnswersEveryLookUpAsTheSearchOfTheFileDoes) {
   WriteFile("FITTINGS.DAT", Records({FittingBytes("1", "Galvanized Connector", 3),
                                      FittingBytes("1", "E.M.T. Coupling", 1.1f),
                                      FittingBytes("1", "E.M.T. Sweeps", 5.5f)}));
-  const PriceIndex index = PriceIndex::Read();
+  const PriceIndex index = ReadFolder();
   EXPECT_TRUE(index.Unreadable().empty());
   for (const PriceFileLayout* layout : kPriceFiles) {
     for (const auto& [label, query] : ComparatorQueries(*layout, codes::kConductorSizes)) {
       SCOPED_TRACE(label);
       const auto& needs = query.needs;
       if (layout == &kWireFile) {
-        ExpectSame(index.FindWire(query.size, needs[0].word, needs[1].word), FindWirePrice(query.size, needs[0].word, needs[1].word));
+        ExpectSame(index.FindWire(query.size, needs[0].word, needs[1].word), FindWirePrice(Folder(), query.size, needs[0].word, needs[1].word));
       } else if (layout == &kConduitFile) {
-        ExpectSame(index.FindConduit(query.size, needs[0].word), FindConduitPrice(query.size, needs[0].word));
+        ExpectSame(index.FindConduit(query.size, needs[0].word), FindConduitPrice(Folder(), query.size, needs[0].word));
       } else {
         const std::string_view description = needs[0].word;  // "E.M.T. Connector"
         const std::size_t blank = description.rfind(' ');
         const auto type = description.substr(0, blank), fitting = description.substr(blank + 1);
-        ExpectSame(index.FindFitting(query.size, type, fitting), FindFittingPrice(query.size, type, fitting));
+        ExpectSame(index.FindFitting(query.size, type, fitting), FindFittingPrice(Folder(), query.size, type, fitting));
       }
     }
   }
@@ -113,7 +126,7 @@ TEST_F(PriceIndexTest, ReadsEachFileOnceAndFindsRecordsFarIntoALongFile) {
   WriteFile("WIRE.DAT", wire);
   WriteFile("CONDUIT.DAT", ConduitBytes("1/2", "E.M.T.", 0.45f));
   WriteFile("FITTINGS.DAT", std::string());
-  CountingSource source;
+  CountingSource source(Folder());
   const PriceIndex index = PriceIndex::Read(source);
   EXPECT_EQ(source.reads, (std::map<std::string_view, int>{{"WIRE.DAT", 1}, {"CONDUIT.DAT", 1}, {"FITTINGS.DAT", 1}}));
   ASSERT_TRUE(index.FindWire("12", "Copper", "THW"));
@@ -123,10 +136,10 @@ TEST_F(PriceIndexTest, ReadsEachFileOnceAndFindsRecordsFarIntoALongFile) {
 }
 
 TEST_F(PriceIndexTest, AFileThatCannotBeReadIsMissingAndTheOthersStillAnswer) {
-  std::filesystem::create_directory("WIRE.DAT");
-  ASSERT_EQ(::mkfifo("fittings.dat", 0600), 0);
+  std::filesystem::create_directory(At("WIRE.DAT"));
+  ASSERT_EQ(::mkfifo(At("fittings.dat").c_str(), 0600), 0);
   WriteFile("CONDUIT.DAT", ConduitBytes("1/2", "E.M.T.", 0.45f));
-  const PriceIndex index = PriceIndex::Read();
+  const PriceIndex index = ReadFolder();
   ASSERT_EQ(index.Unreadable().size(), 2u);
   EXPECT_EQ(index.Unreadable()[0], &kWireFile);
   EXPECT_EQ(index.Unreadable()[1], &kFittingsFile);
@@ -134,8 +147,8 @@ TEST_F(PriceIndexTest, AFileThatCannotBeReadIsMissingAndTheOthersStillAnswer) {
 }
 
 TEST_F(PriceIndexTest, AFileThatFailsPartWayIsUsedNotAtAll) {
-  testing::WriteWorkedJobPriceFiles();
-  FailingPartWay source;
+  WriteWorkedJobPriceFiles();
+  FailingPartWay source(Folder());
   const PriceIndex index = PriceIndex::Read(source);
   ASSERT_EQ(index.Unreadable().size(), 1u);
   EXPECT_EQ(index.Unreadable()[0], &kConduitFile);

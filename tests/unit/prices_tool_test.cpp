@@ -25,11 +25,6 @@
 #include "support/price_fixtures.h"
 #include "tarnveld_version.h"
 
-using tv::testing::Exists;
-using tv::testing::FileBytes;
-using tv::testing::FileText;
-using tv::testing::WriteFile;
-
 namespace tv::cost {
 namespace {
 
@@ -48,7 +43,7 @@ constexpr const char* kFittingsCsv =
 class PricesToolTest : public testing::ScratchDirTest {
  protected:
   void WriteCsvs(const std::string& folder, const char* wire, const char* conduit, const char* fittings) {
-    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(At(folder));
     WriteFile(folder + "/wire.csv", std::string(wire));
     WriteFile(folder + "/conduit.csv", std::string(conduit));
     WriteFile(folder + "/fittings.csv", std::string(fittings));
@@ -56,20 +51,20 @@ class PricesToolTest : public testing::ScratchDirTest {
   int Run(std::vector<std::string> args) {
     out.str("");
     err.str("");
-    return RunPricesTool(args, out, err);
+    return RunPricesTool(args, Folder(), out, err);
   }
   std::ostringstream out, err;
 };
 
 TEST_F(PricesToolTest, ImportWritesTheRecordsAndExportGivesBackTheSameCsv) {
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
-  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  ASSERT_EQ(Run({"import", At("in")}), 0) << err.str();
   EXPECT_EQ(out.str(), "WIRE.DAT: 2 records\nCONDUIT.DAT: 1 records\nFITTINGS.DAT: 2 records\n");
   EXPECT_EQ(FileText("CONDUIT.DAT"), std::string("3/4       E.M.T.    \xCD\xCC\x4C\x3F", 24));
   EXPECT_EQ(FileBytes("WIRE.DAT").size(), 58u);
   EXPECT_EQ(FileText("FITTINGS.DAT").substr(34, 30), " 1        Odd, \"quoted\"       ");
 
-  ASSERT_EQ(Run({"export", "out"}), 0) << err.str();
+  ASSERT_EQ(Run({"export", At("out")}), 0) << err.str();
   EXPECT_EQ(FileText("out/wire.csv"), kWireCsv);
   EXPECT_EQ(FileText("out/conduit.csv"), kConduitCsv);
   EXPECT_EQ(FileText("out/fittings.csv"), kFittingsCsv);
@@ -78,18 +73,18 @@ TEST_F(PricesToolTest, ImportWritesTheRecordsAndExportGivesBackTheSameCsv) {
 TEST_F(PricesToolTest, ImportReplacesAnExistingFileUnderTheNameItHas) {
   WriteFile("wire.dat", std::string(29, 'x'));
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
-  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
+  ASSERT_EQ(Run({"import", At("in")}), 0) << err.str();
   EXPECT_EQ(Names(), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "in", "wire.dat"}));
   EXPECT_EQ(FileText("wire.dat").substr(0, 25), "12        Copper    THW  ");
 }
 
 TEST_F(PricesToolTest, ImportKeepsALinkAndReplacesTheFileItPointsTo) {
-  std::filesystem::create_directory("shared");
+  std::filesystem::create_directory(At("shared"));
   WriteFile("shared/wire-prices", std::string(29, 'x'));
-  std::filesystem::create_symlink("shared/wire-prices", "Wire.Dat");
+  std::filesystem::create_symlink("shared/wire-prices", At("Wire.Dat"));
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
-  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
-  EXPECT_TRUE(std::filesystem::is_symlink("Wire.Dat"));
+  ASSERT_EQ(Run({"import", At("in")}), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::is_symlink(At("Wire.Dat")));
   EXPECT_EQ(FileText("shared/wire-prices").substr(0, 25), "12        Copper    THW  ");
   EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "Wire.Dat", "in",
                                                            "shared"}));
@@ -99,22 +94,22 @@ TEST_F(PricesToolTest, ImportKeepsALinkAndReplacesTheFileItPointsTo) {
 // it points to stays as it was, and so does every other.
 TEST_F(PricesToolTest, ALinkOfAnotherUserIsNotFollowedAndNothingIsWritten) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
-  std::filesystem::create_directory("shared");
+  std::filesystem::create_directory(At("shared"));
   WriteFile("shared/wire-prices", std::string(29, 'x'));
-  std::filesystem::create_symlink("shared/wire-prices", "WIRE.DAT");
-  ASSERT_EQ(lchown("WIRE.DAT", 65534, 65534), 0);
+  std::filesystem::create_symlink("shared/wire-prices", At("WIRE.DAT"));
+  ASSERT_EQ(lchown(At("WIRE.DAT").c_str(), 65534, 65534), 0);
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
-  EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "./WIRE.DAT: a link owned by another user, not followed\nNothing was written.\n");
+  EXPECT_EQ(Run({"import", At("in")}), 1);
+  EXPECT_EQ(err.str(), At("WIRE.DAT") + ": a link owned by another user, not followed\nNothing was written.\n");
   EXPECT_EQ(FileText("shared/wire-prices"), std::string(29, 'x'));
   EXPECT_EQ(Names(), (std::vector<std::string>{"WIRE.DAT", "in", "shared"}));
 }
 
 TEST_F(PricesToolTest, ANameTakenByAFolderIsLeftAloneAndNothingIsWritten) {
-  std::filesystem::create_directory("conduit.dat");
+  std::filesystem::create_directory(At("conduit.dat"));
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
-  EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "./conduit.dat: not a regular file, left alone\nNothing was written.\n");
+  EXPECT_EQ(Run({"import", At("in")}), 1);
+  EXPECT_EQ(err.str(), At("conduit.dat") + ": not a regular file, left alone\nNothing was written.\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"conduit.dat", "in"}));
 }
 
@@ -122,22 +117,22 @@ TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
   const std::string old_wire(29, 'x');
   WriteFile("wire.dat", old_wire);
   WriteCsvs("in", kWireCsv, "Size,Type,Price\n3/4,E.M.T.,0.8\n1,E.M.T.,-1\n", kFittingsCsv);
-  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(Run({"import", At("in")}), 1);
   EXPECT_EQ(err.str(),
-            "tarnveld-prices: in/conduit.csv:3: Price \"-1\" is not a finite number of 0 or more\n"
+            "tarnveld-prices: " + At("in") + "/conduit.csv:3: Price \"-1\" is not a finite number of 0 or more\n"
             "Nothing was written.\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"in", "wire.dat"}));
   EXPECT_EQ(FileText("wire.dat"), old_wire);
 }
 
 TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
-  std::filesystem::create_directory("in");
+  std::filesystem::create_directory(At("in"));
   WriteFile("in/wire.csv", std::string("Size,Material,Insulation,Price\n"));  // no warning when nothing is written
-  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_EQ(Run({"import", At("in")}), 1);
   EXPECT_EQ(err.str(),
-            "in/conduit.csv: cannot be read (No such file or directory)\n"
-            "in/fittings.csv: cannot be read (No such file or directory)\n"
-            "Nothing was written.\n");
+            At("in") + "/conduit.csv: cannot be read (No such file or directory)\n" + At("in") +
+                "/fittings.csv: cannot be read (No such file or directory)\n"
+                "Nothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
 
@@ -145,18 +140,18 @@ TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
 // not count as done.
 TEST_F(PricesToolTest, ExportWritesTheFilesThereAreAndNamesTheMissingOnes) {
   WriteFile("WIRE.DAT", std::string());
-  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_EQ(Run({"export", At("out")}), 1);
   EXPECT_EQ(err.str(),
             "CONDUIT.DAT: not found in the current directory, so no conduit.csv is written\n"
             "FITTINGS.DAT: not found in the current directory, so no fittings.csv is written\n");
-  EXPECT_EQ(out.str(), "out/wire.csv\n");
+  EXPECT_EQ(out.str(), At("out") + "/wire.csv\n");
   EXPECT_EQ(FileText("out/wire.csv"), "Size,Material,Insulation,Price\n");
   EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"WIRE.DAT", "out"}));
   EXPECT_FALSE(Exists("out/conduit.csv"));
 
-  std::filesystem::remove_all("out");
-  std::filesystem::remove("WIRE.DAT");
-  EXPECT_EQ(Run({"export", "out"}), 1);
+  std::filesystem::remove_all(At("out"));
+  std::filesystem::remove(At("WIRE.DAT"));
+  EXPECT_EQ(Run({"export", At("out")}), 1);
   EXPECT_TRUE(err.str().ends_with("Nothing was written.\n")) << err.str();
   EXPECT_FALSE(Exists("out"));
 }
@@ -164,19 +159,19 @@ TEST_F(PricesToolTest, ExportWritesTheFilesThereAreAndNamesTheMissingOnes) {
 // What a new user's CSV folder may hold: names in other letter cases, a
 // sheet not yet filled in, rows of empty cells at the end.
 TEST_F(PricesToolTest, ImportTakesCsvNamesInAnyCaseAndWarnsOfAHeaderOnlyFile) {
-  std::filesystem::create_directory("in");
+  std::filesystem::create_directory(At("in"));
   WriteFile("in/WIRE.CSV", std::string(kWireCsv) + ",,,\n , , ,\n");
   WriteFile("in/Conduit.Csv", std::string("Size,Type,Price\n"));
   WriteFile("in/fittings.csv", std::string(kFittingsCsv));
-  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
-  EXPECT_EQ(err.str(), "in/Conduit.Csv: warning: no records below the header row, so CONDUIT.DAT is written empty\n");
+  ASSERT_EQ(Run({"import", At("in")}), 0) << err.str();
+  EXPECT_EQ(err.str(), At("in") + "/Conduit.Csv: warning: no records below the header row, so CONDUIT.DAT is written empty\n");
   EXPECT_EQ(out.str(), "WIRE.DAT: 2 records\nCONDUIT.DAT: 0 records\nFITTINGS.DAT: 2 records\n");
   EXPECT_TRUE(FileText("CONDUIT.DAT").empty());
 }
 
 struct UnreadableCase {
   const char* name;
-  std::function<void()> arrange;  // in/wire.csv is made unreadable
+  std::function<void(const std::string& path)> arrange;  // in/wire.csv, at `path`, is made unreadable
   std::string reason;
 };
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
@@ -187,63 +182,65 @@ class ImportOfUnreadableCsv : public PricesToolTest, public ::testing::WithParam
 // the message says why, and nothing is written.
 TEST_P(ImportOfUnreadableCsv, SaysWhyAndWritesNothing) {
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
-  std::filesystem::remove("in/wire.csv");
-  GetParam().arrange();
-  EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "in/wire.csv: cannot be read (" + GetParam().reason + ")\nNothing was written.\n");
+  std::filesystem::remove(At("in/wire.csv"));
+  GetParam().arrange(At("in/wire.csv"));
+  EXPECT_EQ(Run({"import", At("in")}), 1);
+  EXPECT_EQ(err.str(), At("in") + "/wire.csv: cannot be read (" + GetParam().reason + ")\nNothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, ImportOfUnreadableCsv,
     ::testing::Values(
-        UnreadableCase{"Absent", [] {}, "No such file or directory"},
-        UnreadableCase{"AFifo", [] { ASSERT_EQ(mkfifo("in/wire.csv", 0644), 0); }, "not a regular file but a FIFO"},
-        UnreadableCase{"ALinkToAnEndlessDevice", [] { std::filesystem::create_symlink("/dev/zero", "in/wire.csv"); },
+        UnreadableCase{"Absent", [](const std::string&) {}, "No such file or directory"},
+        UnreadableCase{"AFifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+                       "not a regular file but a FIFO"},
+        UnreadableCase{"ALinkToAnEndlessDevice",
+                       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
                        "not a regular file but a device"},
-        UnreadableCase{"ADirectory", [] { std::filesystem::create_directory("in/wire.csv"); },
+        UnreadableCase{"ADirectory", [](const std::string& path) { std::filesystem::create_directory(path); },
                        "not a regular file but a directory"}),
     [](const ::testing::TestParamInfo<UnreadableCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PricesToolTest, AFileOverTheSizeLimitIsNotReadOn) {
   WriteFile("big.csv", std::string(kWireCsv));
   std::string seen;
-  EXPECT_EQ(ReadInPieces("big.csv", [&](std::string_view piece) { seen += piece; }, 10),
+  EXPECT_EQ(ReadInPieces(At("big.csv"), [&](std::string_view piece) { seen += piece; }, 10),
             "larger than the 10 bytes a price CSV may hold");
-  EXPECT_EQ(ReadInPieces("big.csv", [&](std::string_view piece) { seen += piece; }), std::nullopt);
+  EXPECT_EQ(ReadInPieces(At("big.csv"), [&](std::string_view piece) { seen += piece; }), std::nullopt);
   EXPECT_EQ(seen, kWireCsv);
 }
 
 // "export csv" typed for "import csv" must not lose the edits in csv/.
 TEST_F(PricesToolTest, ExportReplacesNoCsvAlreadyThereUnlessForced) {
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
-  ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
-  std::filesystem::create_directory("out");
+  ASSERT_EQ(Run({"import", At("in")}), 0) << err.str();
+  std::filesystem::create_directory(At("out"));
   WriteFile("out/Conduit.CSV", std::string("edited"));
-  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_EQ(Run({"export", At("out")}), 1);
   EXPECT_EQ(err.str(),
-            "out/Conduit.CSV: already there, so it is not replaced (export --force replaces it)\n"
+            At("out") + "/Conduit.CSV: already there, so it is not replaced (export --force replaces it)\n"
             "Nothing was written.\n");
   EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "WIRE.DAT", "in", "out"}));
   EXPECT_EQ(FileText("out/Conduit.CSV"), "edited");
   EXPECT_FALSE(Exists("out/wire.csv"));
 
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"export", "--force", "out"},
-                                              std::vector<std::string>{"export", "out", "--force"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"export", "--force", At("out")},
+                                              std::vector<std::string>{"export", At("out"), "--force"}}) {
     ASSERT_EQ(Run(args), 0) << err.str();
     EXPECT_EQ(FileText("out/Conduit.CSV"), kConduitCsv) << "replaced under the name it has";
     EXPECT_FALSE(Exists("out/conduit.csv"));
     EXPECT_EQ(FileText("out/wire.csv"), kWireCsv);
   }
   EXPECT_EQ(Run({"export", "--force"}), 2);
-  EXPECT_EQ(Run({"export", "out", "again"}), 2);
+  EXPECT_EQ(Run({"export", At("out"), "again"}), 2);
 }
 
 TEST_F(PricesToolTest, ExportOfAPriceImportWillRefuseWritesItAndExitsOne) {
   WriteFile("WIRE.DAT", testing::WireBytes("12", "Copper", "THW", -2.5f));
   WriteFile("CONDUIT.DAT", std::string());
   WriteFile("FITTINGS.DAT", std::string());
-  EXPECT_EQ(Run({"export", "out"}), 1);
+  EXPECT_EQ(Run({"export", At("out")}), 1);
   EXPECT_EQ(err.str(),
             "tarnveld-prices: WIRE.DAT: record 1: price -2.5 is not a finite number of 0 or more; import will refuse "
             "it\n");

@@ -17,9 +17,6 @@
 #include "cost/prices_tool.h"
 #include "support/price_fixtures.h"
 
-using tv::testing::FileText;
-using tv::testing::WriteFile;
-
 namespace tv::cost {
 namespace {
 
@@ -32,13 +29,19 @@ const std::map<std::string, std::string> kNew = {
 
 // The folder's visible files and their content; the journal and any copy or
 // staged content left behind show up too.
-std::map<std::string, std::string> Folder() {
+std::map<std::string, std::string> Contents(const testing::ScratchFolder& dir) {
   std::map<std::string, std::string> out;
-  for (const auto& entry : fs::directory_iterator(".")) {
-    out[entry.path().filename().string()] = FileText(entry.path().string());
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    out[name] = testing::FileText(dir, name);
   }
   return out;
 }
+
+class ReplacementSetTest : public testing::ScratchDirTest {
+ protected:
+  std::map<std::string, std::string> Contents() const { return cost::Contents(dir_); }
+};
 
 // The second commit fails or the run ends there, as by kill -9: no clean-up
 // of any kind runs.
@@ -52,14 +55,14 @@ struct CutCase {
 };
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
-class ReplacementCut : public testing::ScratchDirTest, public ::testing::WithParamInterface<CutCase> {
+class ReplacementCut : public ReplacementSetTest, public ::testing::WithParamInterface<CutCase> {
  protected:
   // Stages the new set and commits it with the second commit cut; true when
   // the run itself said the old files are back.
   bool CommitCut(std::ostream& err) {
     int commits = 0;
     const Cut cut = GetParam().cut;
-    ReplacementSet set({.commit = [&](const StagedReplacement& staged) {
+    ReplacementSet set(Folder(), {.commit = [&](const StagedReplacement& staged) {
       if (++commits == 2) {
         if (cut == Cut::kKilled) _exit(9);
         return WriteResult{"Input/output error", WriteResult::Refusal::kFailed};
@@ -67,7 +70,7 @@ class ReplacementCut : public testing::ScratchDirTest, public ::testing::WithPar
       return CommitReplacement(staged);
     }});
     for (const char* name : {"WIRE.DAT", "CONDUIT.DAT", "FITTINGS.DAT"}) {
-      if (!set.Add(std::string("./") + name, kNew.at(name), err)) return false;
+      if (!set.Add(At(name), kNew.at(name), err)) return false;
     }
     return set.Commit(err);
   }
@@ -78,16 +81,16 @@ TEST_P(ReplacementCut, LeavesTheOldSetAfterTheNextRunAtTheLatest) {
   if (!GetParam().conduit_there) before.erase("CONDUIT.DAT");
   for (const auto& [name, content] : before) WriteFile(name, content);
   if (GetParam().wire_linked) {
-    fs::create_hard_link("WIRE.DAT", "wire.bak");
+    fs::create_hard_link(At("WIRE.DAT"), At("wire.bak"));
     before["wire.bak"] = kOld.at("WIRE.DAT");
   }
 
   if (GetParam().cut == Cut::kFails) {
     std::ostringstream err;
     EXPECT_FALSE(CommitCut(err));
-    EXPECT_EQ(err.str(), "./CONDUIT.DAT: cannot replace (Input/output error)\n"
+    EXPECT_EQ(err.str(), At("CONDUIT.DAT") + ": cannot replace (Input/output error)\n"
                          "The old files were put back: nothing was changed.\n");
-    EXPECT_EQ(Folder(), before);
+    EXPECT_EQ(Contents(), before);
     return;
   }
   const pid_t child = fork();
@@ -101,15 +104,15 @@ TEST_P(ReplacementCut, LeavesTheOldSetAfterTheNextRunAtTheLatest) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "the run was to end at the second commit";
   EXPECT_EQ(FileText("WIRE.DAT"), "new wire") << "the first file was replaced before the kill";
-  EXPECT_TRUE(fs::exists(std::string(kReplacementJournal)));
+  EXPECT_TRUE(Exists(std::string(kReplacementJournal)));
 
   // The next run, whatever its command, first puts the old set back.
   std::ostringstream out, err;
-  RunPricesTool({"check"}, out, err);
-  EXPECT_TRUE(err.str().starts_with("An import cut short was undone: ./WIRE.DAT ")) << err.str();
-  EXPECT_EQ(Folder(), before);
+  RunPricesTool({"check"}, Folder(), out, err);
+  EXPECT_TRUE(err.str().starts_with("An import cut short was undone: " + At("WIRE.DAT") + " ")) << err.str();
+  EXPECT_EQ(Contents(), before);
   if (GetParam().wire_linked) {
-    EXPECT_EQ(fs::hard_link_count("WIRE.DAT"), 2u);
+    EXPECT_EQ(fs::hard_link_count(At("WIRE.DAT")), 2u);
   }
 }
 
@@ -123,23 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"KilledAfterAnInPlaceRewrite", Cut::kKilled, true, true}),
     [](const ::testing::TestParamInfo<CutCase>& p) { return std::string(p.param.name); });
 
-TEST(ReplacementSetTest, ACommitThatGoesThroughLeavesNothingBehind) {
-  testing::ScratchDirectory dir;
+TEST_F(ReplacementSetTest, ACommitThatGoesThroughLeavesNothingBehind) {
   WriteFile("WIRE.DAT", std::string("old wire"));
   std::ostringstream err;
-  ReplacementSet set;
-  ASSERT_TRUE(set.Add("./WIRE.DAT", "new wire", err));
-  ASSERT_TRUE(set.Add("./CONDUIT.DAT", "new conduit", err));
+  ReplacementSet set(Folder());
+  ASSERT_TRUE(set.Add(At("WIRE.DAT"), "new wire", err));
+  ASSERT_TRUE(set.Add(At("CONDUIT.DAT"), "new conduit", err));
   ASSERT_TRUE(set.Commit(err)) << err.str();
-  EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"CONDUIT.DAT", "new conduit"}, {"WIRE.DAT", "new wire"}}));
+  EXPECT_EQ(Contents(), (std::map<std::string, std::string>{{"CONDUIT.DAT", "new conduit"}, {"WIRE.DAT", "new wire"}}));
   EXPECT_EQ(err.str(), "");
 }
 
-TEST(ReplacementSetTest, AJournalThatCannotBeReadStopsEveryCommandAndIsKept) {
-  testing::ScratchDirectory dir;
+TEST_F(ReplacementSetTest, AJournalThatCannotBeReadStopsEveryCommandAndIsKept) {
   WriteFile(std::string(kReplacementJournal), std::string("something else"));
   std::ostringstream out, err;
-  EXPECT_EQ(RunPricesTool({"import", "in"}, out, err), 1);
+  EXPECT_EQ(RunPricesTool({"import", At("in")}, Folder(), out, err), 1);
   EXPECT_TRUE(err.str().starts_with(std::string(kReplacementJournal) + ": ")) << err.str();
   EXPECT_EQ(FileText(std::string(kReplacementJournal)), "something else");
 }

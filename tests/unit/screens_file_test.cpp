@@ -16,13 +16,13 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/screen_text.h"
-#include "support/scratch_directory.h"
+#include "support/scratch_folder.h"
 
 namespace tv {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchDirectory;
+using testing::ScratchFolder;
 
 // A small framed screen: a double-line box in colour with coloured blanks
 // after it, a code 0 (shown as a blank) at a row's end, blanks inside a row,
@@ -65,14 +65,14 @@ TEST(ScreenText, ARecordIsTheHeaderTheRowsAndAnEmptyLine) {
 }
 
 TEST(AppendToFile, AddsToTheEndOrCreatesTheFile) {
-  ScratchDirectory dir;
-  ASSERT_TRUE(AppendToFile("tarnveld-screens.txt", "first\n").ok());
-  ASSERT_TRUE(AppendToFile("tarnveld-screens.txt", "second\n").ok());
-  EXPECT_EQ(ScratchDirectory::Read("tarnveld-screens.txt"), "first\nsecond\n");
+  const ScratchFolder dir;
+  ASSERT_TRUE(AppendToFile(dir.folder(), "tarnveld-screens.txt", "first\n").ok());
+  ASSERT_TRUE(AppendToFile(dir.folder(), "tarnveld-screens.txt", "second\n").ok());
+  EXPECT_EQ(dir.Read("tarnveld-screens.txt"), "first\nsecond\n");
   // The name the file already has is kept whatever its case.
-  fs::rename("tarnveld-screens.txt", "TARNVELD-SCREENS.TXT");
-  ASSERT_TRUE(AppendToFile("tarnveld-screens.txt", "third\n").ok());
-  EXPECT_EQ(ScratchDirectory::Read("TARNVELD-SCREENS.TXT"), "first\nsecond\nthird\n");
+  fs::rename(dir.At("tarnveld-screens.txt"), dir.At("TARNVELD-SCREENS.TXT"));
+  ASSERT_TRUE(AppendToFile(dir.folder(), "tarnveld-screens.txt", "third\n").ok());
+  EXPECT_EQ(dir.Read("TARNVELD-SCREENS.TXT"), "first\nsecond\nthird\n");
   EXPECT_EQ(dir.Listing(), "TARNVELD-SCREENS.TXT\n");
 }
 
@@ -105,11 +105,11 @@ void PrintTo(const FailedAppend& c, std::ostream* os) { *os << c.name; }
 class FailedAppends : public ::testing::TestWithParam<FailedAppend> {};
 
 TEST_P(FailedAppends, ChangeNothing) {
-  ScratchDirectory dir;
+  const ScratchFolder dir;
   GetParam().arrange(dir.path());
   const std::string reason = GetParam().reason;
   const auto refused = [&] {
-    const WriteResult result = AppendToFile("tarnveld-screens.txt", "entry\n");
+    const WriteResult result = AppendToFile(dir.folder(), "tarnveld-screens.txt", "entry\n");
     return !result.ok() && result.reason == reason;
   };
   EXPECT_TRUE(GetParam().held_back_by_permissions ? AsAnOrdinaryUser(refused) : refused())
@@ -131,13 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                 fs::perms::others_exec);
                      },
                      "Permission denied", "", true},
-        FailedAppend{"ADirectoryOfThatName", [](const fs::path&) { fs::create_directory("tarnveld-screens.txt"); },
+        FailedAppend{"ADirectoryOfThatName", [](const fs::path& dir) { fs::create_directory(dir / "tarnveld-screens.txt"); },
                      "Is a directory", "tarnveld-screens.txt\n"},
-        FailedAppend{"ADirectoryInOtherCase", [](const fs::path&) { fs::create_directory("Tarnveld-Screens.TXT"); },
+        FailedAppend{"ADirectoryInOtherCase", [](const fs::path& dir) { fs::create_directory(dir / "Tarnveld-Screens.TXT"); },
                      "Is a directory", "Tarnveld-Screens.TXT\n"},
-        FailedAppend{"AFifo", [](const fs::path&) { ASSERT_EQ(mkfifo("tarnveld-screens.txt", 0666), 0); },
+        FailedAppend{"AFifo", [](const fs::path& dir) { ASSERT_EQ(mkfifo((dir / "tarnveld-screens.txt").c_str(), 0666), 0); },
                      "No such device or address", "tarnveld-screens.txt\n"},
-        FailedAppend{"ALinkToADevice", [](const fs::path&) { fs::create_symlink("/dev/null", "tarnveld-screens.txt"); },
+        FailedAppend{"ALinkToADevice",
+                     [](const fs::path& dir) { fs::create_symlink("/dev/null", dir / "tarnveld-screens.txt"); },
                      "Not a regular file", "tarnveld-screens.txt\n"}),
     [](const ::testing::TestParamInfo<FailedAppend>& p) { return std::string(p.param.name); });
 
@@ -159,13 +160,13 @@ class CtrlP : public ::testing::Test {
     EXPECT_EQ(head.screen().Col(), expected.Col());
   }
 
-  ScratchDirectory dir;
-  HeadlessConsole head;
+  ScratchFolder dir;
+  HeadlessConsole head{dir.folder()};
 };
 
 TEST_F(CtrlP, AddsTheScreenAndSoundsOneShortHighTone) {
   EXPECT_EQ(head.console().ReadKey(), KeyPress::Char('x'));
-  const std::string file = ScratchDirectory::Read(kScreensFile);
+  const std::string file = dir.Read(kScreensFile);
   const std::size_t header_end = file.find('\n');
   ASSERT_NE(header_end, std::string::npos);
   EXPECT_TRUE(file.starts_with("TARNVELD screen of ")) << file;
@@ -175,9 +176,9 @@ TEST_F(CtrlP, AddsTheScreenAndSoundsOneShortHighTone) {
 }
 
 TEST_F(CtrlP, AFailureRingsTheBellAndChangesNothing) {
-  fs::create_directory(kScreensFile);
+  fs::create_directory(dir.At(kScreensFile));
   EXPECT_EQ(head.console().ReadKey(), KeyPress::Char('x'));
-  EXPECT_TRUE(fs::is_empty(kScreensFile));
+  EXPECT_TRUE(fs::is_empty(dir.At(kScreensFile)));
   EXPECT_EQ(dir.Listing(), std::string(kScreensFile) + "\n");
   EXPECT_EQ(head.speaker().tones, (std::vector<RecordedTone>{{0, 0}}));
   ExpectScreenUnchanged();

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "shell/startup.h"
+#include "support/scratch_folder.h"
 
 namespace tv {
 namespace {
@@ -22,34 +22,17 @@ struct SettingsCase {
 
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
-// Each case in an empty directory of its own: the file lives in the current
-// directory.
+// Each case with an empty folder of its own for the file.
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = std::filesystem::current_path();
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) {
-      if (c == '/') c = '-';
-    }
-    dir_ = std::filesystem::temp_directory_path() / ("tarnveld-settings-" + std::to_string(getpid()) + "-" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
-  }
-
-  std::filesystem::path home_, dir_;
+  testing::ScratchFolder dir_;
 };
 
 class SettingsFileText : public SettingsFile, public ::testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(SettingsFileText, GivesThePairOrLightGreyOnBlack) {
-  std::ofstream(kSettingsFile, std::ios::binary) << GetParam().content;
-  const ColourPair pair = LoadSettings().pair;
+  dir_.Write(kSettingsFile, GetParam().content);
+  const ColourPair pair = LoadSettings(dir_.folder()).pair;
   EXPECT_EQ(pair.fg, GetParam().fg);
   EXPECT_EQ(pair.bg, GetParam().bg);
 }
@@ -68,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct NotAFile {
   const char* name;
-  void (*place)();
+  void (*place)(const testing::ScratchFolder& dir);
 };
 
 void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
@@ -77,18 +60,21 @@ class SettingsFileKind : public SettingsFile, public ::testing::WithParamInterfa
 
 // Neither blocks (nobody writes the FIFO) nor reads on without end.
 TEST_P(SettingsFileKind, SomethingElseThanARegularFileGivesLightGreyOnBlack) {
-  GetParam().place();
-  const ColourPair pair = LoadSettings().pair;
+  GetParam().place(dir_);
+  const ColourPair pair = LoadSettings(dir_.folder()).pair;
   EXPECT_EQ(pair.fg, 7);
   EXPECT_EQ(pair.bg, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SettingsFileKind,
-    ::testing::Values(NotAFile{"Fifo", [] { ASSERT_EQ(mkfifo(kSettingsFile, 0600), 0); }},
-                      NotAFile{"LinkToDevZero", [] { ASSERT_EQ(symlink("/dev/zero", kSettingsFile), 0); }},
-                      NotAFile{"Directory", [] { std::filesystem::create_directory(kSettingsFile); }},
-                      NotAFile{"DanglingLink", [] { ASSERT_EQ(symlink("nowhere", kSettingsFile), 0); }}),
+    ::testing::Values(
+        NotAFile{"Fifo", [](const auto& dir) { ASSERT_EQ(mkfifo(dir.At(kSettingsFile).c_str(), 0600), 0); }},
+        NotAFile{"LinkToDevZero",
+                 [](const auto& dir) { ASSERT_EQ(symlink("/dev/zero", dir.At(kSettingsFile).c_str()), 0); }},
+        NotAFile{"Directory", [](const auto& dir) { std::filesystem::create_directory(dir.At(kSettingsFile)); }},
+        NotAFile{"DanglingLink",
+                 [](const auto& dir) { ASSERT_EQ(symlink("nowhere", dir.At(kSettingsFile).c_str()), 0); }}),
     [](const ::testing::TestParamInfo<NotAFile>& param) { return std::string(param.param.name); });
 
 // The code tables' line after the colour line: the colour reader of the
@@ -130,8 +116,8 @@ TEST(SettingsText, WrittenWithTheCodeLineOnlyFor2023) {
 TEST_F(SettingsFile, EverySavedSettingIsReadBack) {
   for (const CodeSet code : {CodeSet::kBuiltIn, CodeSet::k2023}) {
     for (const ColourPair pair : {ColourPair{0, 1}, ColourPair{6, 7}, ColourPair{15, 6}}) {
-      ASSERT_TRUE(SaveSettings({.pair = pair, .code = code}).ok());
-      const Settings loaded = LoadSettings();
+      ASSERT_TRUE(SaveSettings(dir_.folder(), {.pair = pair, .code = code}).ok());
+      const Settings loaded = LoadSettings(dir_.folder());
       EXPECT_EQ(loaded.pair, pair);
       EXPECT_EQ(loaded.code, code);
     }

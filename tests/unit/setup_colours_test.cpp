@@ -5,7 +5,9 @@
 
 #include "shell/setup_menu_colours.h"
 #include "shell/startup.h"
-#include "support/scratch_directory.h"
+#include "platform/headless.h"
+#include "support/scratch_folder.h"
+#include "ui/app.h"
 
 namespace tv {
 namespace {
@@ -73,14 +75,17 @@ TEST(SetupColours, SettingsLine) {
 }
 
 TEST(SetupColours, EverySavedPairIsReadBackAtStartUp) {
-  testing::ScratchDirectory dir;
+  const testing::ScratchFolder dir;
+  HeadlessConsole head(dir.folder());
+  App app(head.console());
   for (const auto& [fg, bg] : kCandidatePairs) {
-    ASSERT_TRUE(setup::SaveColourPair(fg, bg).ok());
-    const ColourPair loaded = LoadSettings().pair;
+    ASSERT_TRUE(setup::SaveColourPair(app, fg, bg).ok());
+    const ColourPair loaded = LoadSettings(dir.folder()).pair;
     EXPECT_EQ(loaded.fg, fg);
     EXPECT_EQ(loaded.bg, bg);
+    EXPECT_EQ(app.stored.pair, loaded) << "the App keeps what was saved";
   }
-  EXPECT_EQ(testing::ScratchDirectory::Read(kSettingsFile), "15,6\r\n");
+  EXPECT_EQ(dir.Read(kSettingsFile), "15,6\r\n");
   EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
 }
 

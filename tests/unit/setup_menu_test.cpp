@@ -5,13 +5,11 @@
 
 #include "shell/startup.h"
 #include "support/app_fixture.h"
-#include "support/scratch_directory.h"
 #include "ui/cells.h"
 
 namespace tv {
 namespace {
 
-using testing::ScratchDirectory;
 
 std::string Spaces(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
@@ -41,8 +39,6 @@ class SetupScreen : public testing::AppTest {
                   {kHighlightAttr, 'B'},
                   {ColourByte(entered), 'o'}});
   }
-
-  ScratchDirectory dir;
 };
 
 const std::string kMainMenuWithSetupBox =
@@ -185,7 +181,7 @@ TEST_F(SetupScreen, OtherKeysDoNothing) {
 }
 
 TEST_F(SetupScreen, TheWindowIsRecolouredWhenEnteredInItsOwnColours) {
-  ScratchDirectory::Write(kSettingsFile, "15,0\r\n");
+  files.Write(kSettingsFile, "15,0\r\n");
   IntoColours();
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(Preview(4, 13, {15, 0}),
@@ -200,8 +196,8 @@ TEST_F(SetupScreen, EnterSavesThePairAndTheMenusComeBackInIt) {
   // 14 on 1 is position 94.
   IntoColours().Type(Spaces(93)).Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
-  EXPECT_EQ(ScratchDirectory::Read(kSettingsFile), "14,1\r\n");
-  EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
+  EXPECT_EQ(files.Read(kSettingsFile), "14,1\r\n");
+  EXPECT_EQ(files.Listing(), "tarnveld.ini\n");
   EXPECT_EQ(app.pair, (Colours{14, 1}));
   EXPECT_TRUE(app.windows.empty());
   EXPECT_EQ(Rows(4, 12), kMainMenuWithSetupBox);
@@ -220,7 +216,7 @@ TEST_F(SetupScreen, TheNextStartUsesTheSavedPair) {
   ASSERT_FALSE(RunsUntilKeysRunOut()) << "quit from the main menu";
   EXPECT_EQ(AttrAt(12, 30), ColourByte(14, 1)) << "the main menu was repainted in the new pair";
 
-  HeadlessConsole again;
+  HeadlessConsole again(files.folder());
   App next(again.console());
   again.Extended(key::kUp).Enter();
   ASSERT_EQ(RunTarnveld(next), 0);
@@ -230,15 +226,15 @@ TEST_F(SetupScreen, TheNextStartUsesTheSavedPair) {
 }
 
 TEST_F(SetupScreen, ASettingsFileInAnotherCaseIsReplacedUnderItsName) {
-  ScratchDirectory::Write("TARNVELD.INI", "7,0\r\n");
+  files.Write("TARNVELD.INI", "7,0\r\n");
   IntoColours().Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
-  EXPECT_EQ(dir.Listing(), "TARNVELD.INI\n");
-  EXPECT_EQ(ScratchDirectory::Read("TARNVELD.INI"), "0,1\r\n");
+  EXPECT_EQ(files.Listing(), "TARNVELD.INI\n");
+  EXPECT_EQ(files.Read("TARNVELD.INI"), "0,1\r\n");
 }
 
 TEST_F(SetupScreen, AFailedSaveIsToldWithTheSystemsReason) {
-  std::filesystem::create_directory(kSettingsFile);
+  std::filesystem::create_directory(files.At(kSettingsFile));
   IntoColours().Type(Spaces(1)).Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_TRUE(app.windows.empty()) << "the window is closed first";
@@ -246,12 +242,12 @@ TEST_F(SetupScreen, AFailedSaveIsToldWithTheSystemsReason) {
   EXPECT_EQ(Line(24), "║Colors could not be saved to tarnveld.ini: Is a directory.  Press any key...  ║");
   EXPECT_EQ(Attrs(24, 24, {{ColourByte(0, 2), '.'}}), "\n") << "told in the pair in force";
   EXPECT_EQ(app.pair, (Colours{0, 2}));
-  EXPECT_TRUE(std::filesystem::is_directory(kSettingsFile));
-  EXPECT_EQ(dir.Listing(), "tarnveld.ini\n");
+  EXPECT_TRUE(std::filesystem::is_directory(files.At(kSettingsFile)));
+  EXPECT_EQ(files.Listing(), "tarnveld.ini\n");
 }
 
 TEST_F(SetupScreen, AfterAFailedSaveTheMenuComesBackAndThePairStays) {
-  std::filesystem::create_directory(kSettingsFile);
+  std::filesystem::create_directory(files.At(kSettingsFile));
   // Any key after the message; the setup menu again; then back to the main
   // menu, which is painted in the pair chosen.
   IntoColours().Type(Spaces(1)).Enter().Press('z');
@@ -262,7 +258,7 @@ TEST_F(SetupScreen, AfterAFailedSaveTheMenuComesBackAndThePairStays) {
   EXPECT_EQ(AttrAt(9, 24), ColourByte(0, 2));
   EXPECT_EQ(Line(24), "║                                                                              ║");
 
-  HeadlessConsole h;
+  HeadlessConsole h(files.folder());
   App a(h.console());
   for (int i = 1; i < 8; ++i) h.Extended(key::kDown);
   h.Enter().Enter().Type(" ").Enter().Press('z').Extended(key::kUp).Enter();
@@ -271,7 +267,7 @@ TEST_F(SetupScreen, AfterAFailedSaveTheMenuComesBackAndThePairStays) {
 }
 
 TEST_F(SetupScreen, ALinkLoopsReasonStaysInsideTheFrame) {
-  std::filesystem::create_symlink(kSettingsFile, kSettingsFile);
+  std::filesystem::create_symlink(kSettingsFile, files.At(kSettingsFile));
   IntoColours().Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(Line(24), "║Colors could not be saved to tarnveld.ini: Too many levels of symbolic links. ║")
@@ -279,15 +275,15 @@ TEST_F(SetupScreen, ALinkLoopsReasonStaysInsideTheFrame) {
 }
 
 TEST_F(SetupScreen, ColourSaveKeepsTheCodeTablesLine) {
-  ScratchDirectory::Write(kSettingsFile, "14,1\r\ncode=2023\r\n");
+  files.Write(kSettingsFile, "14,1\r\ncode=2023\r\n");
   IntoColours().Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
-  EXPECT_EQ(ScratchDirectory::Read(kSettingsFile), "0,1\r\ncode=2023\r\n");
+  EXPECT_EQ(files.Read(kSettingsFile), "0,1\r\ncode=2023\r\n");
   EXPECT_EQ(app.code, CodeSet::k2023);
 }
 
 TEST_F(SetupScreen, ThePreviewRecoloursTheCodeMarkerWithTheTitle) {
-  ScratchDirectory::Write(kSettingsFile, "7,0\r\ncode=2023\r\n");
+  files.Write(kSettingsFile, "7,0\r\ncode=2023\r\n");
   IntoColours().Type(Spaces(1));
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(Text(2, 71, 8), "NEC 2023");
@@ -319,9 +315,9 @@ TEST_F(SetupScreen, CodeTablesOpensWithTheBarOnTheTablesInForce) {
       {"2023", "14,1\r\ncode=2023\r\n", 13},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(kSettingsFile);
-    if (!c.settings.empty()) ScratchDirectory::Write(kSettingsFile, c.settings);
-    HeadlessConsole h;
+    std::filesystem::remove(files.At(kSettingsFile));
+    if (!c.settings.empty()) files.Write(kSettingsFile, c.settings);
+    HeadlessConsole h(files.folder());
     App a(h.console());
     for (int i = 1; i < 8; ++i) h.Extended(key::kDown);
     h.Enter().Extended(key::kDown).Extended(key::kDown).Enter();
@@ -352,17 +348,17 @@ TEST_F(SetupScreen, EnterOnATableSavesItAndComesBackToCodeTables) {
        CodeSet::k2023},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(kSettingsFile);
-    if (!c.before.empty()) ScratchDirectory::Write(kSettingsFile, c.before);
-    HeadlessConsole h;
+    std::filesystem::remove(files.At(kSettingsFile));
+    if (!c.before.empty()) files.Write(kSettingsFile, c.before);
+    HeadlessConsole h(files.folder());
     App a(h.console());
     for (int i = 1; i < 8; ++i) h.Extended(key::kDown);
     h.Enter().Extended(key::kDown).Extended(key::kDown).Enter();
     for (int i = 0; i < c.downs; ++i) h.Extended(key::kDown);
     h.Enter();
     EXPECT_FALSE(testing::RunsToReturn([&] { RunTarnveld(a); })) << c.name;
-    EXPECT_EQ(ScratchDirectory::Read(kSettingsFile), c.after) << c.name;
-    EXPECT_EQ(dir.Listing(), "tarnveld.ini\n") << c.name;
+    EXPECT_EQ(files.Read(kSettingsFile), c.after) << c.name;
+    EXPECT_EQ(files.Listing(), "tarnveld.ini\n") << c.name;
     EXPECT_EQ(a.code, c.code) << c.name;
     EXPECT_EQ(h.screen().At(10, 24).attr, kHighlightAttr) << c.name << ": the bar on Code Tables";
     EXPECT_EQ(h.screen().At(8, 24).attr, ColourByte(a.pair)) << c.name;
@@ -371,7 +367,7 @@ TEST_F(SetupScreen, EnterOnATableSavesItAndComesBackToCodeTables) {
 }
 
 TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndItsTitleBandNamesTheTablesAtOnce) {
-  ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
+  files.Write(kSettingsFile, "14,1\r\n");
   IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(Rows(13, 16),
@@ -383,8 +379,8 @@ TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndItsTitleBandNamesTheTabl
   EXPECT_EQ(Text(2, 71, 8), "NEC 2023") << "the title band behind setup names the tables at once";
   EXPECT_EQ(AttrAt(2, 71), ColourByte(15, 1)) << "in the title colours";
 
-  ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
-  HeadlessConsole h;
+  files.Write(kSettingsFile, "14,1\r\n");
+  HeadlessConsole h(files.folder());
   App a(h.console());
   for (int i = 1; i < 8; ++i) h.Extended(key::kDown);
   h.Enter().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Enter();
@@ -395,7 +391,7 @@ TEST_F(SetupScreen, TheChoiceLeavesTheMainMenuAsItWasAndItsTitleBandNamesTheTabl
 }
 
 TEST_F(SetupScreen, BackToTheBuiltInTablesTheMarkerGoesAtOnce) {
-  ScratchDirectory::Write(kSettingsFile, "14,1\r\ncode=2023\r\n");
+  files.Write(kSettingsFile, "14,1\r\ncode=2023\r\n");
   IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kUp).Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(app.code, CodeSet::kBuiltIn);
@@ -403,10 +399,10 @@ TEST_F(SetupScreen, BackToTheBuiltInTablesTheMarkerGoesAtOnce) {
 }
 
 TEST_F(SetupScreen, EscLeavesTheTablesAsTheyWere) {
-  ScratchDirectory::Write(kSettingsFile, "14,1\r\n");
+  files.Write(kSettingsFile, "14,1\r\n");
   IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Esc();
   ASSERT_TRUE(RunsUntilKeysRunOut());
-  EXPECT_EQ(ScratchDirectory::Read(kSettingsFile), "14,1\r\n");
+  EXPECT_EQ(files.Read(kSettingsFile), "14,1\r\n");
   EXPECT_EQ(app.code, CodeSet::kBuiltIn);
   EXPECT_EQ(AttrAt(10, 24), kHighlightAttr) << "the bar on Code Tables";
   EXPECT_TRUE(tones().empty()) << "ESC is no refused key here";
@@ -414,12 +410,12 @@ TEST_F(SetupScreen, EscLeavesTheTablesAsTheyWere) {
 }
 
 TEST_F(SetupScreen, AFailedCodeSaveIsToldAndTheChoiceStaysForTheRun) {
-  std::filesystem::create_directory(kSettingsFile);
+  std::filesystem::create_directory(files.At(kSettingsFile));
   IntoSetup().Extended(key::kDown).Extended(key::kDown).Enter().Extended(key::kDown).Enter();
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_EQ(Line(24), "║Tables could not be saved to tarnveld.ini: Is a directory.  Press any key...  ║");
   EXPECT_EQ(app.code, CodeSet::k2023);
-  EXPECT_TRUE(std::filesystem::is_directory(kSettingsFile));
+  EXPECT_TRUE(std::filesystem::is_directory(files.At(kSettingsFile)));
 }
 
 TEST_F(SetupScreen, TheOpeningEffectWaitsOnlyWhenNoKeyIsTyped) {
@@ -427,7 +423,7 @@ TEST_F(SetupScreen, TheOpeningEffectWaitsOnlyWhenNoKeyIsTyped) {
   ASSERT_TRUE(RunsUntilKeysRunOut());
   EXPECT_GT(head.display().paused_ms, 0) << "nothing typed ahead: the window grows";
 
-  HeadlessConsole ahead;
+  HeadlessConsole ahead(files.folder());
   App typed(ahead.console());
   for (int i = 1; i < 8; ++i) ahead.Extended(key::kDown);
   ahead.Enter().Enter().Type(" ");

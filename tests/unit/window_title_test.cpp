@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlaceCase>& p) { return std::string(p.param.name); });
 
 TEST(WindowTitleNowhere, WithoutAWindowOrAPlaceNothingIsWritten) {
-  HeadlessConsole h;
+  const testing::ScratchFolder files;
+  HeadlessConsole h(files.folder());
   App app(h.console());
   const std::string blank = h.screen().ToString();
   WindowTitle(app, TitlePlace::kTopLeft, "title");

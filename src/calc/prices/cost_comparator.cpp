@@ -103,7 +103,8 @@ NextStep CostComparator(App& app, const WireSelection& selection) {
   PaintFullScreen(app, kTitle);
   // Read once, here, for the whole bill: a file that cannot be read is
   // named as missing before anything is asked.
-  const cost::PriceIndex prices = cost::PriceIndex::Read();
+  cost::PriceFolder folder_prices(app.folder());
+  const cost::PriceIndex prices = cost::PriceIndex::Read(folder_prices);
   if (!CheckPriceFiles(app, prices)) return NextStep::kMainMenu;
 
   const codes::ConduitType type = AskType(app);

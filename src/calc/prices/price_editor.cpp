@@ -226,11 +226,11 @@ void PriceFileEditor(App& app) {
     const cost::PriceFileLayout& layout = *kItemFiles[static_cast<std::size_t>(item - 1)];
     const std::string name(layout.file_name);
     // Checked before opening, so that opening never creates a file.
-    if (!CanOpenForReading(name)) {
+    if (!CanOpenForReading(app.folder(), name)) {
       ReportAndWait(app, "File Not Found: " + name);
       continue;
     }
-    auto file = cost::EditablePriceFile::Open(layout);
+    auto file = cost::EditablePriceFile::Open(app.folder(), layout);
     if (!file) {
       ReportAndWait(app, "Can't Write File: " + name);
       continue;

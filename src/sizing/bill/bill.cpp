@@ -139,9 +139,4 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   return out;
 }
 
-PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, const codes::ConduitType& conduit_type,
-                     const Quantities& quantities) {
-  return PricePass(cost::PriceIndex::Read(), selection, pass, conduit_type, quantities);
-}
-
 }  // namespace tv::cost_comparator

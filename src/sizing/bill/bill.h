@@ -70,8 +70,5 @@ std::string_view RacewayName(const codes::ConduitType& conduit_type, const codes
 // up to 4 inch holds the conductors) says so on a line of its own.
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
                      const codes::ConduitType& conduit_type, const Quantities& quantities);
-// The same from the price files of the current directory, read for it.
-PricedPass PricePass(const WireSelection& selection, const PassRequest& pass, const codes::ConduitType& conduit_type,
-                     const Quantities& quantities);
 
 }  // namespace tv::cost_comparator
