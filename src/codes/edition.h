@@ -118,6 +118,57 @@ struct ConduitSelectorTables {
   std::span<const std::array<float, 4>, 30> areas;
 };
 
+// ---- the sizing chain of a circuit ------------------------------------------------
+// The figures of a sizing that takes the design load, the protective device,
+// the terminals, the conductors in the raceway, the grounding conductor and
+// the raceway of the user's choice. Kept in whole numbers where the tables
+// print exact figures, so that every boundary falls where the table puts it.
+
+// The ampacity columns of a conductor table.
+enum AmpacityColumn { k60C = 0, k75C = 1, k90C = 2 };
+
+// One row per size of codes::kConductorSizes.
+struct ChainConductor {
+  long circular_mils;
+  std::array<int, 3> copper;    // amperes by AmpacityColumn
+  std::array<int, 3> aluminum;  // 0 where the table lists none
+  PerInsulation<int> area;      // one conductor, ten-thousandths of a square inch; 0 where none is listed
+};
+
+// The adjustment of the ampacity for more current-carrying conductors in a
+// raceway than the ampacity table assumes; no band: no adjustment.
+struct AdjustmentBand {
+  int low, high;  // current-carrying conductors
+  int percent;
+};
+
+// The smallest grounding conductor for a protective device rating, as rows
+// of codes::kConductorSizes.
+struct GroundingRow {
+  int rating;
+  int copper, aluminum;
+};
+
+// A raceway's allowed fill in each of its trade sizes, ten-thousandths of a
+// square inch, by FillColumn; 0 past the sizes it is made in.
+struct ChainRaceway {
+  std::string_view name;        // as results name it: "EMT", "PVC-80"
+  std::string_view price_word;  // the Type of its price-file records
+  std::array<std::array<long, 3>, 12> allowed;
+};
+
+struct CircuitTables {
+  std::span<const ChainConductor, 28> conductors;
+  AmpacityColumn thw_column, thhn_column;   // the column each insulation is sized in
+  std::span<const AdjustmentBand> adjustment;
+  std::span<const int> standard_ratings;     // of the protective devices, smallest first
+  std::span<const GroundingRow> grounding;   // by rating, smallest first
+  std::span<const ChainRaceway> raceways;
+  std::span<const std::string_view, 12> trade_sizes;  // of the raceways' columns
+  std::array<int, 3> fill_percent;           // by FillColumn
+  float k_copper, k_aluminum;                // the resistance of a circular-mil-foot in the drop formula
+};
+
 // ---- the edition ----------------------------------------------------------------
 
 struct Edition {
@@ -129,6 +180,9 @@ struct Edition {
   MotorTables motor;
   BoxFillTables box_fill;
   ConduitSelectorTables conduit_selector;
+  // The sizing chain; nullptr where the edition sizes a circuit by its wire
+  // tables alone.
+  const CircuitTables* circuit = nullptr;
 };
 
 // The registry: every edition the program knows, the default first.
