@@ -7,10 +7,14 @@
 #include <cstddef>
 
 #include "codes/builtin/conduit_selector_tables.h"
+#include "codes/conductor_sizes.h"
+#include "codes/nec2023/adjustment.h"
 #include "codes/nec2023/ampacity.h"
 #include "codes/nec2023/box_fill_tables.h"
 #include "codes/nec2023/chapter9.h"
+#include "codes/nec2023/egc.h"
 #include "codes/nec2023/motor_tables.h"
+#include "codes/nec2023/raceways.h"
 #include "codes/nec2023/wire_tables.h"
 
 namespace tv::codes_2023 {
@@ -99,6 +103,79 @@ constexpr std::array<std::array<float, 4>, 30> kSelectorAreas = [] {
   return areas;
 }();
 
+// ---- the sizing chain ---------------------------------------------------------
+
+// A printed figure in whole units of `scale` (ten-thousandths of a square
+// inch, hundredths of a factor): the table's own digits, exactly.
+constexpr long Whole(float printed, long scale) { return static_cast<long>(printed * static_cast<float>(scale) + 0.5f); }
+
+constexpr int SizeIndexOf(std::string_view size) {
+  for (std::size_t i = 0; i < codes::kConductorSizes.size(); ++i) {
+    if (codes::kConductorSizes[i] == size) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Table 310.16 at 60, 75 and 90 C, Table 8's circular mils and Table 5's
+// THW and THHN areas.
+constexpr std::array<codes::ChainConductor, 28> kChainConductors = [] {
+  std::array<codes::ChainConductor, 28> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const AmpacityRow& a = kTable310_16[i];
+    const Table5Row& t = kTable5[i + kTable5FirstAwg14];
+    rows[i] = {static_cast<long>(kTable8CircularMils[i]),
+               {a.cu60, a.cu75, a.cu90},
+               {a.al60, a.al75, a.al90},
+               {static_cast<int>(Whole(t.thw, 10000)), static_cast<int>(Whole(t.tfn_thhn, 10000))}};
+  }
+  return rows;
+}();
+
+constexpr std::array<codes::AdjustmentBand, 6> kAdjustment = [] {
+  std::array<codes::AdjustmentBand, 6> bands{};
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const AdjustmentBand& b = kTable310_15C1[i];
+    bands[i] = {b.low, b.high, static_cast<int>(Whole(b.factor, 100))};
+  }
+  return bands;
+}();
+
+constexpr std::array<codes::GroundingRow, 19> kGrounding = [] {
+  std::array<codes::GroundingRow, 19> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const EgcRow& e = kTable250_122[i];
+    rows[i] = {e.rating, SizeIndexOf(e.copper), SizeIndexOf(e.aluminum)};
+  }
+  return rows;
+}();
+
+constexpr std::array<codes::ChainRaceway, 12> kChainRaceways = [] {
+  std::array<codes::ChainRaceway, 12> raceways{};
+  for (std::size_t r = 0; r < raceways.size(); ++r) {
+    const RacewayTable4& t = kTable4Raceways[r];
+    raceways[r].name = t.name;
+    raceways[r].price_word = t.price_word;
+    for (std::size_t i = 0; i < t.total.size(); ++i) {
+      raceways[r].allowed[i] = {Whole(t.one[i], 10000), Whole(t.two[i], 10000), Whole(t.over_two[i], 10000)};
+    }
+  }
+  return raceways;
+}();
+
+constexpr codes::CircuitTables kCircuit{
+    .conductors = kChainConductors,
+    .thw_column = codes::k75C,
+    .thhn_column = codes::k90C,
+    .adjustment = kAdjustment,
+    .standard_ratings = kTable240_6A,
+    .grounding = kGrounding,
+    .raceways = kChainRaceways,
+    .trade_sizes = kRacewayTradeSizes,
+    .fill_percent = {FillPercent(1), FillPercent(2), FillPercent(3)},
+    .k_copper = kCopperConstant,
+    .k_aluminum = kAluminumConstant,
+};
+
 }  // namespace
 
 constexpr codes::Edition kEdition{
@@ -124,6 +201,7 @@ constexpr codes::Edition kEdition{
               .conductor_steps = kMotorConductorSteps},
     .box_fill = {.allowances = kTable314_16B, .allowances_per_strap = kAllowancesPerStrap},
     .conduit_selector = {.conduits = kSelectorConduits, .areas = kSelectorAreas},
+    .circuit = &kCircuit,
 };
 
 }  // namespace tv::codes_2023
