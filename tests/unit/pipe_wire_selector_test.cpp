@@ -602,6 +602,8 @@ TEST(PipeWireSizing, WorkingOfThe2023Tables) {
   EXPECT_EQ(pipe_wire::SizeWires(aluminum, codes::EditionOf(CodeSet::kBuiltIn)).thw.working.k, 17.0f);
 }
 
+// Under the 2023 tables the sizing chain's page and result take the place of
+// these lines: the same request is worked there (pipe_wire_chain_screen_test).
 TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {
   struct Case {
     CodeSet code;
@@ -611,8 +613,6 @@ TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {
   const Case cases[] = {
       {CodeSet::kBuiltIn, 2, "Two 1/0 Copper THW Conductors in 1 1/2 \" Conduit",
        "Two 1 Copper THHN Conductors in 1 1/4 \" Conduit"},
-      {CodeSet::k2023, 5, "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT",
-       "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(CodeSetName(c.code));

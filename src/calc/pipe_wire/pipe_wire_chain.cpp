@@ -22,8 +22,9 @@ using codes::Insulation;
 
 constexpr int kPromptCol = 15;
 constexpr int kRacewayRow = 8;
-constexpr Pos kRacewayList{9, 33};
-constexpr int kRacewayListRows = 12;
+// Below the first page's circuit and ambient, which stay on rows 9 and 10.
+constexpr Pos kRacewayList{11, 33};
+constexpr int kRacewayListRows = 10;
 constexpr int kRacewayListWidth = 8;
 
 // The result's table: a label, then a column for each insulation.
@@ -39,6 +40,14 @@ constexpr std::string_view kStatusNoHandOver =
 
 std::string Digit(int value) { return std::to_string(value); }
 
+// Amperes as the result shows them: the number text without its blanks.
+std::string AmpsText(float amps) {
+  std::string text = NumberText(amps);
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text + " A";
+}
+
 // The prompt shows the default, which an empty answer keeps: the field then
 // shows it too, so the page reads as the sizing took it.
 int AskWithDefault(App& app, const Field& field, int fallback, const std::function<bool(int)>& accept) {
@@ -48,7 +57,8 @@ int AskWithDefault(App& app, const Field& field, int fallback, const std::functi
     return static_cast<float>(whole) == value && accept(whole);
   });
   if (typed != 0) return static_cast<int>(typed);
-  PrintAt(app, {field.at.row, field.at.col + static_cast<int>(field.prompt.size()) + 1}, Digit(fallback));
+  PrintAt(app, {field.at.row, field.at.col + static_cast<int>(field.prompt.size()) + 1},
+          NumberText(static_cast<float>(fallback)));
   return fallback;
 }
 
@@ -105,9 +115,9 @@ constexpr TableRow kRows[] = {
      }},
 };
 
-constexpr int kHeadingRow = 10;
-constexpr int kGovernsRow = 16;
-constexpr int kDeviceRow = 19;
+constexpr int kHeadingRow = 12;
+constexpr int kGovernsRow = 17;
+constexpr int kDeviceRow = 20;
 
 void ShowInsulation(App& app, const CircuitRequest& r, const InsulationAnswer& a, Insulation type, int col,
                     std::string_view raceway) {
@@ -135,10 +145,16 @@ CircuitRequest AskChain(App& app, const WireRequest& first) {
                    .circuit = first.circuit,
                    .nonlinear = first.nonlinear,
                    .temperature = first.temperature};
+  // The first page's answers give way to the second's; its circuit and
+  // ambient stay above them.
   app.UsePair();
-  ClearBands(app, kBodyBand);
+  ClearBlock(app, {4, 2, 8, 79});
 
   r.continuous = AskLetterOf(app, {{4, kPromptCol}, "Is The Load Continuous [Y/N] ............. :", 1}, "YN") == 'Y';
+  // A design load no standard rating holds is refused at once: nothing
+  // more is asked for it.
+  const circuit::CircuitAnswer device = circuit::SizeCircuit(r, app.edition());
+  if (device.refused) return r;
 
   const int own = circuit::OwnCurrentCarrying(r.circuit, r.nonlinear);
   const std::string conductors_prompt = "Current-Carrying Conductors In Raceway (" + Digit(own) + ") :";
@@ -147,7 +163,7 @@ CircuitRequest AskChain(App& app, const WireRequest& first) {
 
   // The default of the terminals follows the protective device, which the
   // load and its being continuous decide.
-  const int by_device = circuit::SizeCircuit(r, app.edition()).terminal_column;
+  const int by_device = device.terminal_column;
   const std::string terminals_prompt = "Terminal Rating, 60 Or 75 Degrees C (" + Digit(by_device) + ") . :";
   r.terminals = AskWithDefault(app, {{6, kPromptCol}, terminals_prompt, 2}, by_device,
                                [](int degrees) { return degrees == 60 || degrees == 75; });
@@ -162,7 +178,7 @@ bool ShowChainResult(App& app, const CircuitRequest& r, const CircuitAnswer& ans
   app.UsePair();
   if (answer.refused) {
     PrintAt(app, {kHeadingRow + 1, kLabelCol},
-            "No standard protective device holds a design load of " + NumberText(answer.design_amps) + " A.");
+            "No standard protective device holds a design load of " + AmpsText(answer.design_amps) + ".");
     ShowStatusAt(app, 12, kStatusNoHandOver);
     return false;
   }
@@ -180,7 +196,7 @@ bool ShowChainResult(App& app, const CircuitRequest& r, const CircuitAnswer& ans
     PrintAt(app, {governs_row++, kThwCol}, std::string(codes::InsulationName(type)) + ": " + a.governs);
   }
   PrintAt(app, {kDeviceRow, kLabelCol}, "Design Load ....... :");
-  PrintAt(app, {kDeviceRow, kThwCol}, NumberText(answer.design_amps) + " A");
+  PrintAt(app, {kDeviceRow, kThwCol}, AmpsText(answer.design_amps));
   PrintAt(app, {kDeviceRow + 1, kLabelCol}, "OCPD .............. :");
   PrintAt(app, {kDeviceRow + 1, kThwCol}, std::to_string(answer.protective_device) + " A");
 
