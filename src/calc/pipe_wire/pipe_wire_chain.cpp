@@ -25,7 +25,7 @@ constexpr int kRacewayRow = 8;
 // Below the first page's circuit and ambient, which stay on rows 9 and 10.
 constexpr Pos kRacewayList{11, 33};
 constexpr int kRacewayListRows = 10;
-constexpr int kRacewayListWidth = 8;
+constexpr int kRacewayListWidth = 10;
 
 // The result's table: a label, then a column for each insulation.
 constexpr int kLabelCol = 4;
