@@ -52,16 +52,6 @@ void WritePriceFilesIn(const testing::ScratchFolder& dir) {
 
 class CostComparatorScreen : public testing::AppTest {
  protected:
-  // Rows first..last inside the full-screen frame, trailing blanks removed.
-  std::string Body(int first, int last) {
-    std::string out;
-    for (int r = first; r <= last; ++r) {
-      std::string line = Text(r, 2, 78);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + "\n";
-    }
-    return out;
-  }
   // Runs the comparator to its end; nullopt when it waited for more keys.
   std::optional<NextStep> Run(const WireSelection& selection) {
     std::optional<NextStep> step;

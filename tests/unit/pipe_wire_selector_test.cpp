@@ -58,18 +58,6 @@ class PipeWireSelectorScreen : public AppTest {
     });
   }
 
-  // The band inside the side borders of one row, trailing blanks removed.
-  std::string Band(int row) {
-    std::string s = Text(row, 2, 78);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-  }
-  std::string BandRows(int first, int last) {
-    std::string out;
-    for (int row = first; row <= last; ++row) out += Band(row) + "\n";
-    return out;
-  }
-
   // The bracketed empty field of `width` characters whose "[" is at col.
   std::string EmptyField(int width) { return "[" + std::string(width, ' ') + "]"; }
 
@@ -124,7 +112,7 @@ TEST_F(PipeWireSelectorScreen, PromptsStandAtTheirPlaces) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(2, 24, 33), "PIPE & WIRE SELECTOR And COSTCOMP");
   EXPECT_EQ(Text(2, 2, 22), std::string(22, ' '));
-  EXPECT_EQ(BandRows(4, 15),
+  EXPECT_EQ(Body(4, 15),
             "             Enter Desired PERCENT Of Voltage Drop .... :  3\n"
             "             (C)opper Or (A)luminum Conductors ........ :  C\n"
             "             Enter Amperage Of Load ................... :  100\n"
@@ -143,7 +131,7 @@ TEST_F(PipeWireSelectorScreen, PromptsStandAtTheirPlaces) {
 TEST_F(PipeWireSelectorScreen, CircuitThreeAsksAboutNonlinearLoads) {
   keys().Type("3\rC\r100\r480\r200\r3\r");
   EXPECT_FALSE(Run());
-  EXPECT_EQ(BandRows(17, 19),
+  EXPECT_EQ(Body(17, 19),
             "                     Will the major portion of this circuit\n"
             "                     consist of electric-discharge lighting,\n"
             "                     data processing, or similar equipment [Y/N] :  [ ]\n");
@@ -168,7 +156,7 @@ TEST_F(PipeWireSelectorScreen, ChosenCircuitHeadsTheTemperatureList) {
     keys().Type("3\rC\r100\r480\r200\r" + c.circuit + "\r");
     if (c.circuit == "3") keys().Type(c.nonlinear + "\r");
     EXPECT_FALSE(Run());  // waits in the temperature list
-    EXPECT_EQ(Band(9), std::string(c.column - 2, ' ') + c.heading);
+    EXPECT_EQ(BodyRow(9), std::string(c.column - 2, ' ') + c.heading);
     for (int row = 10; row <= 19; ++row) {
       EXPECT_EQ(Text(row, 2, 23), std::string(23, ' ')) << row;
       EXPECT_EQ(Text(row, 52, 28), std::string(28, ' ')) << row;
@@ -189,7 +177,7 @@ TEST_F(PipeWireSelectorScreen, WorkedExampleResultScreen) {
   TypeCalculation({});
   keys().Esc();
   EXPECT_TRUE(Run());
-  EXPECT_EQ(BandRows(9, 24),
+  EXPECT_EQ(Body(9, 24),
             "                3 Phase 3 Wire Circuit (3 phase conductors)\n"
             "                26-30°C       79-86°F\n"
             "\n"
@@ -299,14 +287,14 @@ TEST_F(PipeWireSelectorScreen, ResultLines) {
     keys().Extended(key::kCtrlEnd).Esc();
     EXPECT_TRUE(Run());
     if (c.out_of_range) {
-      EXPECT_EQ(Band(21), std::string(14, ' ') + kOutOfRange);
-      EXPECT_EQ(Band(22), "");
-      EXPECT_EQ(Band(24), std::string(10, ' ') + kOutOfRangeStatus);
+      EXPECT_EQ(BodyRow(21), std::string(14, ' ') + kOutOfRange);
+      EXPECT_EQ(BodyRow(22), "");
+      EXPECT_EQ(BodyRow(24), std::string(10, ' ') + kOutOfRangeStatus);
       EXPECT_TRUE(handed_over.empty()) << "CTRL-END is not offered";
     } else {
       EXPECT_EQ(Text(21, 2, 78), std::string(12, ' ') + c.thw + std::string(66 - c.thw.size(), ' '));
       EXPECT_EQ(Text(22, 2, 78), std::string(12, ' ') + c.thhn + std::string(66 - c.thhn.size(), ' '));
-      EXPECT_EQ(Band(24), std::string(" ") + kStatus);
+      EXPECT_EQ(BodyRow(24), std::string(" ") + kStatus);
       ASSERT_EQ(handed_over.size(), 1u);
       EXPECT_EQ(handed_over[0].thw_shown, !c.thw.empty());
       EXPECT_EQ(handed_over[0].thhn_shown, !c.thhn.empty());
@@ -349,7 +337,7 @@ TEST_F(PipeWireSelectorScreen, LetterUHandsOverLikeCtrlEndAndTheResultStays) {
   ASSERT_EQ(handed_over.size(), 1u);
   EXPECT_EQ(handed_over[0].thw_conduit, "1 1/4");
   EXPECT_EQ(Text(21, 14, 48), "Three 3 Copper THW Conductors in 1 1/4 \" Conduit");
-  EXPECT_EQ(Band(24), std::string(" ") + kStatus);
+  EXPECT_EQ(BodyRow(24), std::string(" ") + kStatus);
 }
 
 TEST_F(PipeWireSelectorScreen, OtherKeysOnTheResultAreIgnored) {
@@ -369,7 +357,7 @@ TEST_F(PipeWireSelectorScreen, OutOfRangeRefusesCtrlEndAfterAnEarlierOffer) {
   keys().Extended(key::kCtrlEnd).Type("u").Esc();
   EXPECT_TRUE(Run());
   EXPECT_TRUE(handed_over.empty());
-  EXPECT_EQ(Band(21), std::string(14, ' ') + kOutOfRange);
+  EXPECT_EQ(BodyRow(21), std::string(14, ' ') + kOutOfRange);
 }
 
 TEST_F(PipeWireSelectorScreen, EnterStartsAFreshCalculation) {
@@ -377,10 +365,10 @@ TEST_F(PipeWireSelectorScreen, EnterStartsAFreshCalculation) {
   keys().Enter();
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(2, 24, 33), "PIPE & WIRE SELECTOR And COSTCOMP");
-  EXPECT_EQ(Band(4), "             Enter Desired PERCENT Of Voltage Drop .... : [   ]");
+  EXPECT_EQ(BodyRow(4), "             Enter Desired PERCENT Of Voltage Drop .... : [   ]");
   for (int row = 5; row <= 24; ++row) {
     if (row == 23) continue;
-    EXPECT_EQ(Band(row), "") << row;
+    EXPECT_EQ(BodyRow(row), "") << row;
   }
 }
 
@@ -624,9 +612,9 @@ TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {
     keys().Esc();
     EXPECT_TRUE(Run());
     const std::string fahrenheit = c.code == CodeSet::k2023 ? "78-86" : "79-86";
-    EXPECT_EQ(BandRows(9, 10), "                Single Phase Circuit\n"
+    EXPECT_EQ(Body(9, 10), "                Single Phase Circuit\n"
                                "                26-30°C       " + fahrenheit + "°F\n");
-    EXPECT_EQ(BandRows(21, 22), "            " + c.thw + "\n            " + c.thhn + "\n");
+    EXPECT_EQ(Body(21, 22), "            " + c.thw + "\n            " + c.thhn + "\n");
   }
 }
 
@@ -660,7 +648,7 @@ TEST_F(PipeWireSelectorScreen, The2023AmbientListPagesThroughSixteenBands) {
   head.keyboard() = ScriptedKeyboard();
   keys().Type("3\rC\r100\r480\r200\r2\r").Extended(key::kPgDn).Extended(key::kDown).Enter();
   EXPECT_FALSE(Run());  // waits on the result
-  EXPECT_EQ(Band(10), "                41-45°C     105-113°F");
+  EXPECT_EQ(BodyRow(10), "                41-45°C     105-113°F");
 }
 
 }  // namespace
