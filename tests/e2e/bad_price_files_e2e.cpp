@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSetupItem = 8;
+constexpr int kSetupItem = MainMenuItem("Setup - Color and Database Prices");
 constexpr int kRecordRow = 18;
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 
