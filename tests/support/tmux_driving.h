@@ -23,7 +23,7 @@ constexpr int MenuItemRow(int item) { return kMenuFirstItemRow + item - 1; }
 // The number (1 up) of the main menu's item shown as `label`, found in the
 // menu's table; a label the menu does not show does not compile.
 consteval int MainMenuItem(std::string_view label) {
-  for (int i = 0; i < kMainMenuItems; ++i) {
+  for (int i = 0; i < kMainMenuItemCount; ++i) {
     if (kMainMenuEntries[i].label == label) return i + 1;
   }
   throw "the main menu shows no such item";

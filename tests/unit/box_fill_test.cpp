@@ -209,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DeviceBoxTable, EveryLinePutsItsSecondColumnAtTheSamePlace) {
-  for (const std::string_view line : DeviceBoxTable) {
-    EXPECT_EQ(line.size(), DeviceBoxTableHeading[1].size()) << line;
+  for (const std::string_view line : kDeviceBoxTable) {
+    EXPECT_EQ(line.size(), kDeviceBoxTableHeading[1].size()) << line;
     EXPECT_EQ(line.substr(33, 8), std::string(8, ' ')) << line;
   }
-  EXPECT_EQ(DeviceBoxTable[2],
+  EXPECT_EQ(kDeviceBoxTable[2],
             "4 x 2 1/8 Round or Oct.    21.5          3 x 2 x 3 1/2 Device         18.0");
 }
 
