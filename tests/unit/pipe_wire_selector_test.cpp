@@ -6,6 +6,7 @@
 #include "calc/calculators.h"
 #include "shell/main_menu.h"
 #include "support/app_fixture.h"
+#include "support/edition_columns.h"
 #include "support/price_fixtures.h"
 #include "ui/screen_primitives.h"
 
@@ -13,6 +14,9 @@ namespace tv {
 namespace {
 
 using testing::AppTest;
+using testing::ByEdition;
+using testing::ForEachEdition;
+using testing::kNoSuchCase;
 using testing::Repeat;
 using testing::RunsToReturn;
 
@@ -448,73 +452,89 @@ TEST(PipeWireSizing, TemperatureTextsAreTwentyOneCharacters) {
 }
 
 
-// ---- the 2023 tables ---------------------------------------------------------
+// ---- each edition's sizes -----------------------------------------------------
 
-// The worked request of the 2023 cases: copper, 3 %, 480 V, 10 ft, circuit 1.
+// The row (from 1) of the edition's ambient list whose band holds `celsius`;
+// 0 where none does. The same ambient stands at other rows in the two lists
+// (26-30 C is row 2 of the built-in list and row 5 of the 2023 one).
+int AmbientRow(const codes::Edition& edition, int celsius) {
+  const auto bands = edition.wire.ambient_bands;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (bands[i].low_celsius <= celsius && celsius <= bands[i].high_celsius) return int(i) + 1;
+  }
+  return 0;
+}
+
+// The worked request of these cases: copper, 3 %, 480 V, 10 ft, circuit 1.
 pipe_wire::WireRequest ShortSinglePhaseRun(float amps, int temperature_row) {
   pipe_wire::WireRequest r;
   r.percent = 3, r.amps = amps, r.volts = 480, r.length = 10, r.circuit = 1, r.temperature = temperature_row;
   return r;
 }
 
-struct SizingCase {
-  std::string name;
-  pipe_wire::WireRequest request;
-  CodeSet code;
+struct Sizes {
   std::string thw, thw_conduit, thhn, thhn_conduit;  // "" for a type not sized
 };
 
-// 26-30 C is row 2 of the built-in list and row 5 of the 2023 one; 61-65 C
-// is row 12 of the 2023 list, 61-70 C row 9 of the built-in one.
+struct SizingCase {
+  std::string name;
+  float amps;
+  int celsius;  // the ambient
+  bool at_240_volts = false;
+  bool aluminum = false;
+  ByEdition<std::optional<Sizes>> sizes;  // built-in, 2023
+};
+
 std::vector<SizingCase> SizingCases() {
-  auto at = [](pipe_wire::WireRequest r, auto change) {
-    change(r);
-    return r;
-  };
   return {
+      //       THW, its conduit, THHN, its conduit:  built-in | 2023
       // 148 A: 1 AWG THHN carries 145 A at 90 C under 2023, and the
       // terminals hold it to 1/0 at 75 C anyway.
-      {"148 A built-in", ShortSinglePhaseRun(148, 2), CodeSet::kBuiltIn, "1/0", "1 1/2", "1", "1 1/4"},
-      {"148 A 2023", ShortSinglePhaseRun(148, 5), CodeSet::k2023, "1/0", "1 1/4", "1/0", "1 1/4"},
+      {"148 A", 148, 28, false, false,
+       {Sizes{"1/0", "1 1/2", "1", "1 1/4"}, Sizes{"1/0", "1 1/4", "1/0", "1 1/4"}}},
       // 52 A: 8 AWG THHN carries 55 A at 90 C but only 50 A at the 75 C terminals.
-      {"52 A at 240 V built-in", at(ShortSinglePhaseRun(52, 2), [](auto& r) { r.volts = 240; }), CodeSet::kBuiltIn,
-       "6", "1", "8", "1/2"},
-      {"52 A at 240 V 2023", at(ShortSinglePhaseRun(52, 5), [](auto& r) { r.volts = 240; }), CodeSet::k2023, "6",
-       "3/4", "6", "3/4"},
-      // 40 A hot: built-in 40 x 3.03 = 121.2 A; 2023 40 / .47 = 85.1 A on
-      // THW, 40 / .65 = 61.5 A on THHN.
-      {"40 A at 61-70 C built-in", ShortSinglePhaseRun(40, 9), CodeSet::kBuiltIn, "1", "1 1/4", "6", "3/4"},
-      {"40 A at 61-65 C 2023", ShortSinglePhaseRun(40, 12), CodeSet::k2023, "3", "1", "6", "3/4"},
+      {"52 A at 240 V", 52, 28, true, false,
+       {Sizes{"6", "1", "8", "1/2"}, Sizes{"6", "3/4", "6", "3/4"}}},
+      // 40 A hot (61-70 C built-in, 61-65 C 2023): built-in 40 x 3.03 =
+      // 121.2 A; 2023 40 / .47 = 85.1 A on THW, 40 / .65 = 61.5 A on THHN.
+      {"40 A at 63 C", 40, 63, false, false,
+       {Sizes{"1", "1 1/4", "6", "3/4"}, Sizes{"3", "1", "6", "3/4"}}},
       // The cold bands raise the ampacity, 1/0 THW carries 150 x 1.20 = 180 A,
       // but not at the terminals: THHN stays 3/0, whose 75 C ampacity is 200 A.
-      {"180 A at 10 C or less 2023", ShortSinglePhaseRun(180, 1), CodeSet::k2023, "1/0", "1 1/4", "3/0", "1 1/2"},
-      {"181 A at 10 C or less 2023", ShortSinglePhaseRun(181, 1), CodeSet::k2023, "2/0", "1 1/2", "3/0", "1 1/2"},
+      // The built-in list starts at 21 C.
+      {"180 A at 10 C or less", 180, 10, false, false, {kNoSuchCase, Sizes{"1/0", "1 1/4", "3/0", "1 1/2"}}},
+      {"181 A at 10 C or less", 181, 10, false, false, {kNoSuchCase, Sizes{"2/0", "1 1/2", "3/0", "1 1/2"}}},
       // The small-conductor limits hold under 2023 although Table 310.16
       // gives 14 AWG copper 20 and 25 A, 12 AWG aluminum 20 and 25 A.
-      {"15 A copper 2023", ShortSinglePhaseRun(15, 5), CodeSet::k2023, "14", "1/2", "14", "1/2"},
-      {"16 A copper 2023", ShortSinglePhaseRun(16, 5), CodeSet::k2023, "12", "1/2", "12", "1/2"},
-      {"16 A aluminum 2023", at(ShortSinglePhaseRun(16, 5), [](auto& r) { r.aluminum = true; }), CodeSet::k2023,
-       "10", "1/2", "10", "1/2"},
-      // No 75 C factor above 70 C: THW is not sized, THHN is (20 / .50 = 40 A).
-      {"71-75 C has no THW 2023", ShortSinglePhaseRun(20, 14), CodeSet::k2023, "", "", "8", "1/2"},
+      {"15 A copper", 15, 28, false, false, {kNoSuchCase, Sizes{"14", "1/2", "14", "1/2"}}},
+      {"16 A copper", 16, 28, false, false, {kNoSuchCase, Sizes{"12", "1/2", "12", "1/2"}}},
+      {"16 A aluminum", 16, 28, false, true, {kNoSuchCase, Sizes{"10", "1/2", "10", "1/2"}}},
+      // No 2023 75 C factor above 70 C: THW is not sized, THHN is (20 / .50 = 40 A).
+      {"71-75 C has no THW", 20, 73, false, false, {kNoSuchCase, Sizes{"", "", "8", "1/2"}}},
   };
 }
 
-TEST(PipeWireSizing, SizesUnderEachCodeSet) {
+TEST(PipeWireSizing, SizesUnderEachEdition) {
   for (const SizingCase& c : SizingCases()) {
     SCOPED_TRACE(c.name);
-    const pipe_wire::WireSizing s = pipe_wire::SizeWires(c.request, codes::EditionOf(c.code));
-    EXPECT_EQ(s.thw.out_of_range, c.thw.empty());
-    if (!c.thw.empty()) {
-      EXPECT_EQ(s.thw.size, c.thw);
-      EXPECT_EQ(s.thw.conduit, c.thw_conduit);
-    }
-    EXPECT_EQ(s.thhn.size, c.thhn);
-    EXPECT_EQ(s.thhn.conduit, c.thhn_conduit);
+    ForEachEdition(c.sizes, [&](const codes::Edition& edition, const Sizes& expected) {
+      pipe_wire::WireRequest request = ShortSinglePhaseRun(c.amps, AmbientRow(edition, c.celsius));
+      ASSERT_NE(request.temperature, 0) << "no band of the list holds " << c.celsius << " C";
+      if (c.at_240_volts) request.volts = 240;
+      request.aluminum = c.aluminum;
+      const pipe_wire::WireSizing s = pipe_wire::SizeWires(request, edition);
+      EXPECT_EQ(s.thw.out_of_range, expected.thw.empty());
+      if (!expected.thw.empty()) {
+        EXPECT_EQ(s.thw.size, expected.thw);
+        EXPECT_EQ(s.thw.conduit, expected.thw_conduit);
+      }
+      EXPECT_EQ(s.thhn.size, expected.thhn);
+      EXPECT_EQ(s.thhn.conduit, expected.thhn_conduit);
+    });
   }
 }
 
-// Over a grid of loads, runs and ambients, both tables, both metals and
+// Over a grid of loads, runs and ambients, every edition, both metals and
 // every circuit: a small conductor is never chosen for a load above its
 // overcurrent limit (copper 14, 12 and 10 AWG at 15, 20 and 30 A, aluminum
 // 12 and 10 at 15 and 25 A, on the load with the nonlinear 125 %), and the
@@ -523,8 +543,8 @@ TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
   const std::map<std::string, float> copper_limits = {{"14", 15}, {"12", 20}, {"10", 30}};
   const std::map<std::string, float> aluminum_limits = {{"12", 15}, {"10", 25}};
   int sized = 0;
-  for (CodeSet code : {CodeSet::kBuiltIn, CodeSet::k2023}) {
-    for (int row = 1; row <= pipe_wire::AmbientRowCount(codes::EditionOf(code)); ++row) {
+  for (const codes::Edition* edition : codes::Editions()) {
+    for (int row = 1; row <= pipe_wire::AmbientRowCount(*edition); ++row) {
       for (bool aluminum : {false, true}) {
         for (int circuit = 1; circuit <= 4; ++circuit) {
           for (float amps = 1; amps <= 60; amps += 0.5f) {
@@ -533,18 +553,18 @@ TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
               r.percent = amps < 30 ? 3 : 2, r.aluminum = aluminum, r.amps = amps, r.volts = circuit == 1 ? 120 : 208;
               r.length = feet, r.circuit = circuit, r.nonlinear = circuit == 3 && int(amps) % 2 == 0;
               r.temperature = row;
-              const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, codes::EditionOf(code));
+              const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, *edition);
               const float load = r.nonlinear ? amps * 1.25f : amps;
               for (const pipe_wire::InsulationSizing* t : {&s.thw, &s.thhn}) {
                 if (t->out_of_range) continue;
                 ++sized;
                 const auto& limits = aluminum ? aluminum_limits : copper_limits;
                 if (const auto limit = limits.find(t->size); limit != limits.end()) {
-                  ASSERT_LE(load, limit->second) << CodeSetName(code) << " row " << row << " " << amps << " A "
+                  ASSERT_LE(load, limit->second) << edition->name << " row " << row << " " << amps << " A "
                                                  << t->size << (aluminum ? " Al" : " Cu") << " circuit " << circuit;
                 }
                 ASSERT_LE(t->working.drop_percent, r.percent * (1 + 1e-6f))
-                    << CodeSetName(code) << " row " << row << " " << amps << " A " << feet << " ft circuit "
+                    << edition->name << " row " << row << " " << amps << " A " << feet << " ft circuit "
                     << circuit << " " << t->size;
               }
             }
@@ -590,32 +610,30 @@ TEST(PipeWireSizing, WorkingOfThe2023Tables) {
   EXPECT_EQ(pipe_wire::SizeWires(aluminum, codes::EditionOf(CodeSet::kBuiltIn)).thw.working.k, 17.0f);
 }
 
-TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {
-  struct Case {
-    CodeSet code;
-    int temperature;
+TEST_F(PipeWireSelectorScreen, ResultLinesNameTheEditionsRaceway) {
+  struct Shown {
+    int temperature;  // the row of 26-30 C in the edition's list
+    std::string fahrenheit;
     std::string thw, thhn;
   };
-  const Case cases[] = {
-      {CodeSet::kBuiltIn, 2, "Two 1/0 Copper THW Conductors in 1 1/2 \" Conduit",
-       "Two 1 Copper THHN Conductors in 1 1/4 \" Conduit"},
-      {CodeSet::k2023, 5, "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT",
-       "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT"},
+  const ByEdition<Shown> shown = {
+      Shown{2, "79-86", "Two 1/0 Copper THW Conductors in 1 1/2 \" Conduit",
+            "Two 1 Copper THHN Conductors in 1 1/4 \" Conduit"},
+      Shown{5, "78-86", "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT",
+            "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(CodeSetName(c.code));
+  ForEachEdition(shown, [&](const codes::Edition& edition, const Shown& c) {
     head.keyboard() = ScriptedKeyboard();
-    app.code = c.code;
+    app.code = edition.set;
     Answers a;
     a.amps = "148", a.length = "10", a.circuit = "1", a.temperature = c.temperature;
     TypeCalculation(a);
     keys().Esc();
     EXPECT_TRUE(Run());
-    const std::string fahrenheit = c.code == CodeSet::k2023 ? "78-86" : "79-86";
     EXPECT_EQ(Body(9, 10), "                Single Phase Circuit\n"
-                               "                26-30°C       " + fahrenheit + "°F\n");
+                           "                26-30°C       " + c.fahrenheit + "°F\n");
     EXPECT_EQ(Body(21, 22), "            " + c.thw + "\n            " + c.thhn + "\n");
-  }
+  });
 }
 
 TEST_F(PipeWireSelectorScreen, The2023AmbientListPagesThroughSixteenBands) {
