@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "codes/edition.h"
 
@@ -45,6 +48,38 @@ void ForEachEdition(const ByEdition<T>& answers, Check&& check) {
       check(*editions[i], answers[i]);
     }
   }
+}
+
+// A screen test's run: one row of a table under one edition, so that each
+// edition's screen starts from a fresh fixture.
+template <typename Row>
+struct EditionRun {
+  Row row;
+  std::size_t column;  // of the row's ByEdition cells
+  const codes::Edition& edition() const { return *codes::Editions()[column]; }
+};
+
+// The runs of `rows`, a row under each edition whose cell (`cells(row)`, a
+// ByEdition of optionals) holds a case.
+template <typename Row, std::size_t N, typename Cells>
+std::vector<EditionRun<Row>> EditionRuns(const Row (&rows)[N], Cells cells) {
+  std::vector<EditionRun<Row>> runs;
+  for (const Row& row : rows) {
+    for (std::size_t column = 0; column < kEditionColumns; ++column) {
+      if (cells(row)[column]) runs.push_back({row, column});
+    }
+  }
+  return runs;
+}
+
+// A run's test name: the row's name and the edition's, "InstantBreaker_builtin".
+template <typename Row>
+std::string EditionRunName(const ::testing::TestParamInfo<EditionRun<Row>>& info) {
+  std::string name = std::string(info.param.row.name) + "_";
+  for (char c : info.param.edition().name) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
 }
 
 }  // namespace tv::testing

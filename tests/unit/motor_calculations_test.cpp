@@ -3,19 +3,25 @@
 // the three result lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "calc/calculators.h"
+#include "sizing/motor/motor_sizing.h"
 #include "support/app_fixture.h"
+#include "support/edition_columns.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
 namespace {
 
+using testing::ByEdition;
 using testing::kErrorTune;
+using testing::kNoSuchCase;
 
 // What the nameplate dialog is answered with; list and menu answers are
 // item numbers. The defaults: 1 HP at 115 V, FLA 16, no code letter, PF and
@@ -704,65 +710,73 @@ TEST_P(Motor2023Conductor, ShowsTheTableCurrentAndBothSizes) {
 INSTANTIATE_TEST_SUITE_P(Nameplates, Motor2023Conductor, ::testing::ValuesIn(kConductorCases2023),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// One nameplate's device under each set; the built-in lines are those of the
-// built-in tables, unchanged.
-struct SetDeviceCase {
-  const char* name;
-  CodeSet set;
-  int volts;  // item of the set's voltage list
-  int hp;
-  int device;
+// One nameplate's device under each edition: 16 A on the nameplate, and
+// under the built-in tables no code letter and an empty power factor.
+struct DeviceLines {
   const char* line;  // row 18
   const char* next;  // row 19, "" when no step-up line is written
 };
 
-void PrintTo(const SetDeviceCase& c, std::ostream* os) { *os << c.name; }
-
-constexpr CodeSet kBuiltIn = CodeSet::kBuiltIn;
-constexpr CodeSet k2023 = CodeSet::k2023;
-
-const SetDeviceCase kSetDeviceCases[] = {
-    {"InstantBreakerBuiltIn", kBuiltIn, 2, 6, 3,
-     "INSTANTANEOUS TRIP BREAKER: 16 Amps x 1 x 700 % =  112.00 Amps", "Next Standard Size = 125 Amps"},
-    {"InstantBreaker2023", k2023, 2, 6, 3, "INSTANTANEOUS TRIP BREAKER: 16 Amps x 800 % =  128.00 Amps",
-     "Next Standard Size = 150 Amps"},
-    {"SmallInverseBreakerBuiltIn", kBuiltIn, 5, 1, 4,
-     "INVERSE TIME CCT. BREAKER: 2.2 Amps x 1 x 250 % =    5.50 Amps", "Next Standard Size = 15 Amps"},
-    {"SmallInverseBreaker2023", k2023, 7, 1, 4, "INVERSE TIME CCT. BREAKER: 2.2 Amps x 250 % =    5.50 Amps",
-     "Next Standard Size = 10 Amps"},
-    {"DualElementFuse2023", k2023, 2, 6, 2, "DUAL ELEMENT FUSE: 16 Amps x 175 % =   28.00 Amps",
-     "Next Standard Size = 30 Amps"},
-    {"InverseBreakerOnARating2023", k2023, 2, 6, 4, "INVERSE TIME CCT. BREAKER: 16 Amps x 250 % =   40.00 Amps",
-     ""},
-    {"InstantBreakerAt200Volts2023", k2023, 4, 9, 3,
-     "INSTANTANEOUS TRIP BREAKER: 19.6 Amps x 800 % =  156.80 Amps", "Next Standard Size = 175 Amps"},
-    {"InverseBreakerAt208Volts2023", k2023, 5, 12, 4,
-     "INVERSE TIME CCT. BREAKER: 55 Amps x 250 % =  137.50 Amps", "Next Standard Size = 150 Amps"},
+struct EditionDeviceCase {
+  const char* name;
+  int volts;  // found in the edition's voltage list
+  int hp;
+  int device;
+  ByEdition<std::optional<DeviceLines>> shown;  // built-in, 2023
 };
 
-class MotorSetDevice : public MotorScreen, public ::testing::WithParamInterface<SetDeviceCase> {};
+const EditionDeviceCase kEditionDeviceCases[] = {
+    {"InstantBreaker", 115, 6, 3,
+     {DeviceLines{"INSTANTANEOUS TRIP BREAKER: 16 Amps x 1 x 700 % =  112.00 Amps", "Next Standard Size = 125 Amps"},
+      DeviceLines{"INSTANTANEOUS TRIP BREAKER: 16 Amps x 800 % =  128.00 Amps", "Next Standard Size = 150 Amps"}}},
+    {"SmallInverseBreaker", 230, 1, 4,
+     {DeviceLines{"INVERSE TIME CCT. BREAKER: 2.2 Amps x 1 x 250 % =    5.50 Amps", "Next Standard Size = 15 Amps"},
+      DeviceLines{"INVERSE TIME CCT. BREAKER: 2.2 Amps x 250 % =    5.50 Amps", "Next Standard Size = 10 Amps"}}},
+    {"TimeDelayOrDualElementFuse", 115, 6, 2,
+     {DeviceLines{"TIME DELAY FUSE: 16 Amps x 1 x 175 % =   28.00 Amps", "Next Standard Size = 30 Amps"},
+      DeviceLines{"DUAL ELEMENT FUSE: 16 Amps x 175 % =   28.00 Amps", "Next Standard Size = 30 Amps"}}},
+    {"InverseBreakerOnARating", 115, 6, 4,
+     {DeviceLines{"INVERSE TIME CCT. BREAKER: 16 Amps x 1 x 250 % =   40.00 Amps", ""},
+      DeviceLines{"INVERSE TIME CCT. BREAKER: 16 Amps x 250 % =   40.00 Amps", ""}}},
+    {"InstantBreakerAt200Volts", 200, 9, 3,
+     {kNoSuchCase,
+      DeviceLines{"INSTANTANEOUS TRIP BREAKER: 19.6 Amps x 800 % =  156.80 Amps", "Next Standard Size = 175 Amps"}}},
+    {"InverseBreakerAt208Volts", 208, 12, 4,
+     {kNoSuchCase,
+      DeviceLines{"INVERSE TIME CCT. BREAKER: 55 Amps x 250 % =  137.50 Amps", "Next Standard Size = 150 Amps"}}},
+};
 
-TEST_P(MotorSetDevice, ShowsTheDeviceCurrentAndTheNextStandardSizeOfTheSet) {
-  const SetDeviceCase& c = GetParam();
-  app.code = c.set;
+using EditionDeviceRun = testing::EditionRun<EditionDeviceCase>;
+
+class MotorEditionDevice : public MotorScreen, public ::testing::WithParamInterface<EditionDeviceRun> {};
+
+TEST_P(MotorEditionDevice, ShowsTheDeviceCurrentAndTheNextStandardSizeOfTheEdition) {
+  const EditionDeviceCase& c = GetParam().row;
+  const codes::Edition& edition = GetParam().edition();
+  const DeviceLines& shown = *c.shown[GetParam().column];
+  app.code = edition.set;
+  const auto volts = std::find(edition.motor.voltages.begin(), edition.motor.voltages.end(), c.volts);
+  ASSERT_NE(volts, edition.motor.voltages.end()) << c.volts << " V is not in the voltage list";
   Mark({2});
-  Choose(c.volts);
+  Choose(int(volts - edition.motor.voltages.begin()) + 1);
   Choose(c.hp);
   keys().Type("16\r\r\r");
-  if (c.set == kBuiltIn) {
+  if (motor::UsesCodeLetterAndPowerFactor(edition)) {
     Choose(1);  // no code letter
     keys().Type("\r");  // power factor empty
   }
   Choose(c.device);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(BodyRow(18), At(7, c.line));
-  const int next_col = 7 + int(std::string_view(c.line).size()) - 29;
-  EXPECT_EQ(BodyRow(19), *c.next ? At(next_col, c.next) : kNoNext);
+  EXPECT_EQ(BodyRow(18), At(7, shown.line));
+  const int next_col = 7 + int(std::string_view(shown.line).size()) - 29;
+  EXPECT_EQ(BodyRow(19), *shown.next ? At(next_col, shown.next) : kNoNext);
   EXPECT_TRUE(app.windows.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSets, MotorSetDevice, ::testing::ValuesIn(kSetDeviceCases),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editions, MotorEditionDevice,
+                         ::testing::ValuesIn(testing::EditionRuns(kEditionDeviceCases,
+                                                                  [](const EditionDeviceCase& c) { return c.shown; })),
+                         testing::EditionRunName<EditionDeviceCase>);
 
 }  // namespace
 }  // namespace tv
