@@ -20,7 +20,7 @@ struct SizeResistance {
 };
 
 // "0" is an accepted spelling of 1/0, so two texts share one resistance.
-constexpr SizeResistance ResistanceTable[] = {
+constexpr SizeResistance kResistanceTable[] = {
     {"18", 7.77f},     {"16", 4.89f},     {"14", 3.07f},     {"12", 1.93f},
     {"10", 1.21f},     {"8", 0.764f},     {"6", 0.491f},     {"4", 0.308f},
     {"3", 0.245f},     {"2", 0.194f},     {"1", 0.154f},     {"0", 0.122f},
@@ -39,7 +39,7 @@ constexpr float kTableFeet = 1000.0f;
 }  // namespace
 
 std::optional<float> LookUpResistance(std::string_view typed_size) {
-  for (const SizeResistance& entry : ResistanceTable) {
+  for (const SizeResistance& entry : kResistanceTable) {
     if (entry.size == typed_size) return entry.ohms;
   }
   return std::nullopt;

@@ -77,7 +77,7 @@ std::string_view RacewayName(const codes::ConduitType& conduit_type, const codes
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
                      const codes::ConduitType& conduit_type, const Quantities& quantities) {
   PricedPass out;
-  PassTotal section;
+  PassTotal sum;
   const float length = selection.run_length;
   const float conductor_feet = Real(double(selection.conductor_count) * double(length));
   const std::string_view trade_size = pass.conduit;
@@ -86,7 +86,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
 
   std::optional<float> wire_extended;
   if (const auto wire = prices.FindWire(pass.size, selection.material, codes::InsulationName(pass.insulation))) {
-    if ((wire_extended = section.Extend(conductor_feet, wire->price))) {
+    if ((wire_extended = sum.Extend(conductor_feet, wire->price))) {
       const std::string text = std::string(pass.size) + " " + selection.material + " " +
                                std::string(codes::InsulationName(pass.insulation)) + " Wire";
       out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
@@ -97,7 +97,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
 
   std::optional<float> conduit_extended;
   if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, conduit_type.price_word) : std::nullopt) {
-    if ((conduit_extended = section.Extend(length, conduit->price))) {
+    if ((conduit_extended = sum.Extend(length, conduit->price))) {
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
       out.lines.push_back(FormatMaskInPlace(kConduitMask, {double(length), "Ft.", text, double(conduit->price),
                                                     double(*conduit_extended)}));
@@ -123,7 +123,7 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
     std::optional<float> extended;
     if (const auto record = conduit_priced ? prices.FindFitting(trade_size, conduit_type.price_word, fitting.word)
                                            : std::nullopt) {
-      if ((extended = section.Extend(fitting.quantity, record->price))) {
+      if ((extended = sum.Extend(fitting.quantity, record->price))) {
         const std::string text = std::string(trade_size) + "\" " + std::string(record->description.Trimmed());
         out.lines.push_back(FormatMaskInPlace(
             kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
@@ -133,8 +133,8 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   }
 
   out.lines.push_back(std::string(kRuleWidth, kRuleChar));
-  out.total = section.total();
-  out.items_priced = section.items();
+  out.total = sum.total();
+  out.items_priced = sum.items();
   out.lines.push_back(FormatMaskInPlace(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
 }
