@@ -118,6 +118,46 @@ struct ConduitSelectorTables {
   std::span<const std::array<float, 4>, 30> areas;
 };
 
+// ---- the reference tables ------------------------------------------------------
+
+// A row of the ampacity table the reference menu shows: copper and aluminum
+// at 60, 75 and 90 degrees C; 0 where the table lists none.
+struct ReferenceAmpacityRow {
+  std::string_view size;  // as the result lines name it: "1/0", "250 mcm"
+  std::array<int, 3> copper;
+  std::array<int, 3> aluminum;
+};
+
+// A band of the adjustment table the reference menu shows: the
+// current-carrying conductors it holds (a `high` of INT_MAX: "and above")
+// and the percent of the ampacity they keep.
+struct ReferenceAdjustmentRow {
+  int low, high;
+  int percent;
+};
+
+// The tables the reference menu offers after its own four. An edition that
+// leaves them empty has the menu as it always was.
+struct ReferenceTables {
+  std::span<const ReferenceAmpacityRow> ampacity;
+  std::span<const ReferenceAdjustmentRow> adjustment;
+};
+
+// ---- the voltage drop calculator -----------------------------------------------
+
+// A size the calculator takes, as it is typed, and its resistance in ohms
+// per 1000 feet.
+struct DropResistance {
+  std::string_view size;
+  float copper, aluminum;
+};
+
+struct VoltageDropTables {
+  // Smallest size first. Empty: the calculator's own table of copper
+  // resistances, aluminum reckoned from copper.
+  std::span<const DropResistance> resistances;
+};
+
 // ---- the edition ----------------------------------------------------------------
 
 struct Edition {
@@ -129,6 +169,8 @@ struct Edition {
   MotorTables motor;
   BoxFillTables box_fill;
   ConduitSelectorTables conduit_selector;
+  ReferenceTables reference = {};
+  VoltageDropTables voltage_drop = {};
 };
 
 // The registry: every edition the program knows, the default first.
