@@ -169,6 +169,38 @@ struct CircuitTables {
   float k_copper, k_aluminum;                // the resistance of a circular-mil-foot in the drop formula
 };
 
+// ---- the reference tables ------------------------------------------------------
+
+// A row of the ampacity table the reference menu shows: copper and aluminum
+// at 60, 75 and 90 degrees C; 0 where the table lists none.
+struct ReferenceAmpacityRow {
+  std::string_view size;  // as the result lines name it: "1/0", "250 mcm"
+  std::array<int, 3> copper;
+  std::array<int, 3> aluminum;
+};
+
+// The tables the reference menu offers after its own four. An edition that
+// leaves them empty has the menu as it always was.
+struct ReferenceTables {
+  std::span<const ReferenceAmpacityRow> ampacity;
+  std::span<const AdjustmentBand> adjustment;  // a `high` of INT_MAX: "and above"
+};
+
+// ---- the voltage drop calculator -----------------------------------------------
+
+// A size the calculator takes, as it is typed, and its resistance in ohms
+// per 1000 feet.
+struct DropResistance {
+  std::string_view size;
+  float copper, aluminum;
+};
+
+struct VoltageDropTables {
+  // Smallest size first. Empty: the calculator's own table of copper
+  // resistances, aluminum reckoned from copper.
+  std::span<const DropResistance> resistances;
+};
+
 // ---- the edition ----------------------------------------------------------------
 
 struct Edition {
@@ -180,6 +212,8 @@ struct Edition {
   MotorTables motor;
   BoxFillTables box_fill;
   ConduitSelectorTables conduit_selector;
+  ReferenceTables reference = {};
+  VoltageDropTables voltage_drop = {};
   // The sizing chain; nullptr where the edition sizes a circuit by its wire
   // tables alone.
   const CircuitTables* circuit = nullptr;

@@ -15,6 +15,7 @@
 #include "codes/nec2023/egc.h"
 #include "codes/nec2023/motor_tables.h"
 #include "codes/nec2023/raceways.h"
+#include "codes/nec2023/resistance.h"
 #include "codes/nec2023/wire_tables.h"
 
 namespace tv::codes_2023 {
@@ -176,6 +177,35 @@ constexpr codes::CircuitTables kCircuit{
     .k_aluminum = kAluminumConstant,
 };
 
+// ---- the reference tables and the voltage drop ----------------------------------
+
+// The reference menu shows Table 310.16 whole and Table 310.15(C)(1).
+constexpr std::array<codes::ReferenceAmpacityRow, 28> kReferenceAmpacity = [] {
+  std::array<codes::ReferenceAmpacityRow, 28> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const AmpacityRow& a = kTable310_16[i];
+    rows[i] = {a.size, {a.cu60, a.cu75, a.cu90}, {a.al60, a.al75, a.al90}};
+  }
+  return rows;
+}();
+
+// The voltage drop calculator takes the resistances of Table 8, aluminum from
+// its own column, by the sizes as they are typed: the kcmil sizes without
+// "mcm", and "0" as well as "1/0", as the calculator has always taken them.
+constexpr std::size_t kOneOught = 9;  // 1/0 among the conductor sizes
+static_assert(codes::kConductorSizes[kOneOught] == "1/0");
+constexpr std::array<codes::DropResistance, 29> kDropResistances = [] {
+  std::array<codes::DropResistance, 29> rows{};
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < codes::kConductorSizes.size(); ++i) {
+    const std::string_view size = codes::kConductorSizes[i];
+    const ResistanceRow& r = kTable8Resistance[i];
+    if (i == kOneOught) rows[next++] = {"0", r.copper, r.aluminum};
+    rows[next++] = {size.substr(0, size.find(' ')), r.copper, r.aluminum};
+  }
+  return rows;
+}();
+
 }  // namespace
 
 constexpr codes::Edition kEdition{
@@ -201,6 +231,8 @@ constexpr codes::Edition kEdition{
               .conductor_steps = kMotorConductorSteps},
     .box_fill = {.allowances = kTable314_16B, .allowances_per_strap = kAllowancesPerStrap},
     .conduit_selector = {.conduits = kSelectorConduits, .areas = kSelectorAreas},
+    .reference = {.ampacity = kReferenceAmpacity, .adjustment = kAdjustment},
+    .voltage_drop = {.resistances = kDropResistances},
     .circuit = &kCircuit,
 };
 
