@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <charconv>
 #include <cstdio>
 #include <system_error>
@@ -163,6 +162,21 @@ std::string FitEnd(std::string_view text, std::size_t width) {
   return "..." + std::string(text);
 }
 
+// The cost of the hours as printed at the rate, to the cent, in whole cents
+// so that the figure is the one a reader works from the hours shown.
+std::string LaborCost(std::string_view hours, double rate) {
+  long long hundredths = 0;
+  for (char c : hours) {
+    if (c >= '0' && c <= '9') hundredths = hundredths * 10 + (c - '0');
+  }
+  const long long rate_cents = std::llround(rate * 100);
+  const long long cents = (hundredths * rate_cents + 50) / 100;
+  std::string digits = std::to_string(cents);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  digits.insert(digits.size() - 2, ".");
+  return digits;
+}
+
 }  // namespace
 
 std::string TwoDecimals(double value) { return WithoutBlanks(FormatMask(kFigureMask, {value})); }
@@ -320,7 +334,7 @@ Cells ResultsTable::Row(const JobCircuit& circuit, const CircuitResult& result) 
       row.push_back({hours, true});
       Cell cost{"", true};
       if (columns_.rate) {
-        cost.text = TwoDecimals(labor.hours * *columns_.rate);
+        cost.text = LaborCost(hours, *columns_.rate);
         cost_sum->Add(cost.text);
       }
       row.push_back(cost);
@@ -602,7 +616,8 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     }
     const std::string hours_text = TwoDecimals(hours);
     hours_sum->Add(hours_text);
-    out += Item("Labor total", hours_text + " h" + (rate_ ? " at $" + TwoDecimals(*rate_) + " = $" + TwoDecimals(hours * *rate_) : ""));
+    out += Item("Labor total",
+                hours_text + " h" + (rate_ ? " at $" + TwoDecimals(*rate_) + " = $" + LaborCost(hours_text, *rate_) : ""));
   }
   if (!result.not_priced.empty()) out += "\n" + Item("Not priced", Joined(result.not_priced, "; "));
   if (!result.costs_known) out += Item("", "The totals leave out what an unread price file prices.");
@@ -619,9 +634,7 @@ std::string ResultsReport::Totals(std::size_t circuits,
   if (labor_ != nullptr) {
     for (const auto& [name, hours] : {std::pair{"THW labor", &thw_hours_}, std::pair{"THHN labor", &thhn_hours_}}) {
       const std::string text = hours->Text() + " h";
-      out += Item(name, rate_ ? text + " at $" + TwoDecimals(*rate_) + " = $" +
-                                    TwoDecimals(std::strtod(hours->Text().c_str(), nullptr) * *rate_)
-                              : text);
+      out += Item(name, rate_ ? text + " at $" + TwoDecimals(*rate_) + " = $" + LaborCost(hours->Text(), *rate_) : text);
     }
   }
   if (!unreadable.empty()) {

@@ -110,6 +110,35 @@ TEST_F(JobToolE2e, TheCodeTablesAreThoseNamedOnTheCommandLine) {
   EXPECT_EQ(out_, "");
 }
 
+// The job from a pipe, the results to a file and for a spreadsheet, through
+// the real program: the same bytes every way, and a file that starts with a
+// dash named after --.
+TEST_F(JobToolE2e, AJobFromAPipeResultsToAFileAndForASpreadsheet) {
+  ASSERT_EQ(Run(QuotedProgram(Program::kPrices) + " import '" + TARNVELD_EXAMPLE_PRICES + "'"), 0) << err_;
+  const std::string job = std::string("'") + TARNVELD_EXAMPLE_JOBS + "/small-office.csv'";
+  ASSERT_EQ(Job("size " + job), 0) << err_;
+  const std::string results = out_;
+  ASSERT_EQ(Run("cat " + job + " | " + QuotedProgram(Program::kJob) + " size -"), 0) << err_;
+  EXPECT_EQ(out_, results);
+  EXPECT_EQ(Job("size - <" + job), 0) << err_;
+  EXPECT_EQ(out_, results);
+  ASSERT_EQ(Job("size " + job + " -o out.csv"), 0) << err_;
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(TakeFile("out.csv"), results);
+
+  // A bad job leaves the file it would have written as it was.
+  std::ofstream(dir_ / "-bad.csv") << "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\nK1,4,C,abc,240,110,2,28\n";
+  std::ofstream(dir_ / "kept.csv") << "kept\n";
+  EXPECT_EQ(Job("size -o kept.csv -- -bad.csv"), 1);
+  EXPECT_TRUE(err_.starts_with("tarnveld-job: -bad.csv:2: Amps")) << err_;
+  EXPECT_EQ(TakeFile("kept.csv"), "kept\n");
+
+  ASSERT_EQ(Job("size --excel " + job), 0) << err_;
+  std::string crlf = "\xEF\xBB\xBF";
+  for (char c : results) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(out_, crlf);
+}
+
 TEST_F(JobToolE2e, CommandLineStatusesVersionAndAFullOutput) {
   EXPECT_EQ(Job(""), 2);
   EXPECT_EQ(out_, "");
