@@ -32,7 +32,7 @@ using tv::bench::ScratchDirectory;
 
 struct Settings {
   std::string job;
-  int circuits = 10000;
+  int circuits = 100000;
   int records = 100000;
   int runs = 5;
 };
