@@ -288,10 +288,10 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
 
   // The sizing pass: each circuit is written as it is priced, so the memory
   // stays that of one circuit's result.
-  std::size_t changed = 0;
+  std::size_t changed = 0, sized = 0;
   const auto each_circuit = [&](const std::function<void(const JobCircuit&, const CircuitResult&)>& write) {
     return ReadJob(input, shown_name, edition, rules,
-                   {.each = [&](JobCircuit&& c) { write(c, SizeAndPrice(c, edition, prices)); },
+                   {.each = [&](JobCircuit&& c) { ++sized, write(c, SizeAndPrice(c, edition, prices)); },
                     .problem = [&](const JobProblem&) { ++changed; },
                     .warn = [](const JobProblem&) {}},
                    nullptr, err);
@@ -323,7 +323,7 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
     sink << writer.End();
     if (command.total == TotalGoes::kStderr) err << kProgram << ": " << TotalLine(kTotalRowName, table.Names(), total);
   }
-  if (!read || changed > 0) {
+  if (!read || changed > 0 || sized != circuits) {
     // Checked a moment ago and different now: what was written is not the job.
     if (read) err << shown_name << ": changed while it was read; the output is not the job's\n";
     return 1;

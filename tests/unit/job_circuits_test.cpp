@@ -206,6 +206,8 @@ TEST(JobCircuits, ComesBackFromASpreadsheet) {
        {"1: " + other_form}, {}, {}, {}},
       {"UTF-16", utf16, {}, {"1: the file looks like UTF-16 text, which the CSV form is not; save it as UTF-8"}, {}, {},
        {}},
+      {"a row without an end, longer than any row of a job", required + "\nK1," + std::string(70000, 'x'), {},
+       {"2: a row longer than 65536 bytes: no row of a job"}, {}, {}, {}},
       {"Windows-1252, told once", required + "\nL\xFC" "fter,3,C,30,240,100,1,30\nK\xE4lte,3,C,30,240,100,1,30\n", {},
        {"2: " + not_utf8}, {}, {}, {}},
   };
