@@ -268,11 +268,18 @@ PassLabor LaborOf(const cost_comparator::PricedPass& pass, const LaborUnits& uni
 }
 
 std::vector<std::string> ResultsTable::Names() const {
-  std::vector<std::string> names = {"Circuit"};
-  names.insert(names.end(), columns_.carried.begin(), columns_.carried.end());
-  for (std::string_view name : {"THW Size", "THW Conduit", "THW Drop %", "THW Cost", "THHN Size", "THHN Conduit",
-                                "THHN Drop %", "THHN Cost", "Not Priced", "THW Wire Ft", "THHN Wire Ft", "Conduit Ft",
-                                "Connectors", "Couplings", "Sweeps"}) {
+  // The columns of earlier versions first, in their places, the carried
+  // ones after Circuit.
+  std::vector<std::string> names(1);
+  for (char c : kCsvHeader) {
+    if (c == ',') {
+      if (names.size() == 1) names.insert(names.end(), columns_.carried.begin(), columns_.carried.end());
+      names.emplace_back();
+    } else {
+      names.back() += c;
+    }
+  }
+  for (std::string_view name : {"THW Wire Ft", "THHN Wire Ft", "Conduit Ft", "Connectors", "Couplings", "Sweeps"}) {
     names.emplace_back(name);
   }
   if (columns_.labor != nullptr) {
