@@ -10,6 +10,7 @@
 #include "codes/nec2023/ampacity.h"
 #include "codes/nec2023/box_fill_tables.h"
 #include "codes/nec2023/chapter9.h"
+#include "codes/nec2023/grounding_tables.h"
 #include "codes/nec2023/motor_tables.h"
 #include "codes/nec2023/wire_tables.h"
 
@@ -52,14 +53,13 @@ constexpr codes::RacewayFill kRigidMetal = FillOf(Raceway::kRigidMetal, "RMC");
 constexpr codes::RacewayFill kPvc40 = FillOf(Raceway::kPvc40, "PVC-40");
 
 // Table 430.52(C)(1) has no code letters: one percentage a device.
-constexpr std::array<codes::DeviceMultipliers, 4> kDevices = [] {
+constexpr std::array<codes::DeviceMultipliers, 4> DevicesOf(const std::array<float, 4>& shares) {
   std::array<codes::DeviceMultipliers, 4> devices{};
-  for (std::size_t i = 0; i < devices.size(); ++i) {
-    const float share = kTable430_52C1SinglePhase[i];
-    devices[i] = {share, share, share};
-  }
+  for (std::size_t i = 0; i < devices.size(); ++i) devices[i] = {shares[i], shares[i], shares[i]};
   return devices;
-}();
+}
+constexpr std::array<codes::DeviceMultipliers, 4> kDevices = DevicesOf(kTable430_52C1SinglePhase);
+constexpr std::array<codes::DeviceMultipliers, 4> kThreePhaseDevices = DevicesOf(kTable430_52C1Polyphase);
 
 // A motor's conductor lands on terminals that allow no more than the 75
 // degree ampacity (110.14(C)), so THHN takes the 75 degree size as THW does.
@@ -121,7 +121,13 @@ constexpr codes::Edition kEdition{
               .power_factors = {},
               .standard_ratings = kTable240_6A,
               .smallest_fuse = 0,
-              .conductor_steps = kMotorConductorSteps},
+              .conductor_steps = kMotorConductorSteps,
+              .three_phase_voltage_texts = kThreePhaseVoltageTexts,
+              .three_phase_voltages = kThreePhaseVoltages,
+              .three_phase_full_load = kTable430_250,
+              .three_phase_devices = kThreePhaseDevices,
+              .sizes_feeders = true},
+    .equipment_grounding = kTable250_122,
     .box_fill = {.allowances = kTable314_16B, .allowances_per_strap = kAllowancesPerStrap},
     .conduit_selector = {.conduits = kSelectorConduits, .areas = kSelectorAreas},
 };
