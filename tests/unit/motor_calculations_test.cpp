@@ -621,9 +621,10 @@ TEST_F(MotorScreen, EscInTheListsAndMenusOnlySoundsTheRefusal) {
 class Motor2023Screen : public MotorScreen {
  protected:
   Motor2023Screen() { app.code = CodeSet::k2023; }
-  // The voltage item counts in the list of eight: 110, 115, 120, 200, 208,
-  // 220, 230, 240.
+  // The phase is asked first: single-phase, item 1. The voltage item counts
+  // in the list of eight: 110, 115, 120, 200, 208, 220, 230, 240.
   void AnswerNameplate(const Answers& a) {
+    Choose(1);
     Choose(a.volts);
     Choose(a.hp);
     keys().Type(a.fla + "\r" + a.sf + "\r" + a.tr + "\r");
@@ -651,7 +652,7 @@ constexpr const char* kStandardResult2023 =
     "\n"
     "     NON TIMEDELAY FUSE: 16 Amps x 300 % =   48.00 Amps\n"
     "                          Next Standard Size = 50 Amps\n"
-    "\n"
+    "     EQUIPMENT GROUND: 50 Amps Device:   # 14 Cu. (Circuit Size)\n"
     "     OVERLOAD:  16 Amps x 125 % =  20.00 Amperes.\n"
     "\n"
     "══════════════════════════════════════════════════════════════════════════════\n"
@@ -682,6 +683,7 @@ TEST_F(Motor2023Screen, TheDeviceMenuNamesTheDualElementFuse) {
 
 TEST_F(Motor2023Screen, TheVoltageListHolds208BetweenItsEnds) {
   Mark({1});
+  keys().Enter();  // single-phase
   for (int i = 0; i < 4; ++i) keys().Extended(key::kDown);
   EXPECT_FALSE(Run());
   EXPECT_EQ(InnerRow(8), "        ║  PHASE: 1       VOLTS:  208  ↕   HP:         FLA:         ║");
@@ -761,6 +763,7 @@ TEST_P(MotorSetDevice, ShowsTheDeviceCurrentAndTheNextStandardSizeOfTheSet) {
   const SetDeviceCase& c = GetParam();
   app.code = c.set;
   Mark({2});
+  if (c.set == k2023) Choose(1);  // single-phase
   Choose(c.volts);
   Choose(c.hp);
   keys().Type("16\r\r\r");
