@@ -1,6 +1,7 @@
 // The motor calculations: the user marks the wanted results (conductor,
 // protective device, overload), types the nameplate once, and reads the marked
-// results below it until ESC brings the function list back.
+// results below it until ESC brings the function list back. Where the tables
+// in force size them, the list also offers a motor feeder.
 #include <optional>
 #include <span>
 #include <string>
