@@ -612,9 +612,10 @@ TEST_F(MotorScreen, EscInTheListsAndMenusOnlySoundsTheRefusal) {
 class Motor2023Screen : public MotorScreen {
  protected:
   Motor2023Screen() { app.code = CodeSet::k2023; }
-  // The voltage item counts in the list of eight: 110, 115, 120, 200, 208,
-  // 220, 230, 240.
+  // The phase is asked first: single-phase, item 1. The voltage item counts
+  // in the list of eight: 110, 115, 120, 200, 208, 220, 230, 240.
   void AnswerNameplate(const Answers& a) {
+    Choose(1);
     Choose(a.volts);
     Choose(a.hp);
     keys().Type(a.fla + "\r" + a.sf + "\r" + a.tr + "\r");
@@ -642,7 +643,7 @@ constexpr const char* kStandardResult2023 =
     "\n"
     "     NON TIMEDELAY FUSE: 16 Amps x 300 % =   48.00 Amps\n"
     "                          Next Standard Size = 50 Amps\n"
-    "\n"
+    "     EQUIPMENT GROUND: 50 Amps Device:   # 14 Cu. (Circuit Size)\n"
     "     OVERLOAD:  16 Amps x 125 % =  20.00 Amperes.\n"
     "\n"
     "══════════════════════════════════════════════════════════════════════════════\n"
@@ -673,6 +674,7 @@ TEST_F(Motor2023Screen, TheDeviceMenuNamesTheDualElementFuse) {
 
 TEST_F(Motor2023Screen, TheVoltageListHolds208BetweenItsEnds) {
   Mark({1});
+  keys().Enter();  // single-phase
   for (int i = 0; i < 4; ++i) keys().Extended(key::kDown);
   EXPECT_FALSE(Run());
   EXPECT_EQ(BodyRow(8), "        ║  PHASE: 1       VOLTS:  208  ↕   HP:         FLA:         ║");
@@ -758,6 +760,7 @@ TEST_P(MotorEditionDevice, ShowsTheDeviceCurrentAndTheNextStandardSizeOfTheEditi
   const auto volts = std::find(edition.motor.voltages.begin(), edition.motor.voltages.end(), c.volts);
   ASSERT_NE(volts, edition.motor.voltages.end()) << c.volts << " V is not in the voltage list";
   Mark({2});
+  if (!edition.motor.three_phase_full_load.empty()) Choose(1);  // the phase is asked first: single
   Choose(int(volts - edition.motor.voltages.begin()) + 1);
   Choose(c.hp);
   keys().Type("16\r\r\r");

@@ -57,14 +57,13 @@ constexpr codes::RacewayFill kRigidMetal = FillOf(Raceway::kRigidMetal, "RMC");
 constexpr codes::RacewayFill kPvc40 = FillOf(Raceway::kPvc40, "PVC-40");
 
 // Table 430.52(C)(1) has no code letters: one percentage a device.
-constexpr std::array<codes::DeviceMultipliers, 4> kDevices = [] {
+constexpr std::array<codes::DeviceMultipliers, 4> DevicesOf(const std::array<float, 4>& shares) {
   std::array<codes::DeviceMultipliers, 4> devices{};
-  for (std::size_t i = 0; i < devices.size(); ++i) {
-    const float share = kTable430_52C1SinglePhase[i];
-    devices[i] = {share, share, share};
-  }
+  for (std::size_t i = 0; i < devices.size(); ++i) devices[i] = {shares[i], shares[i], shares[i]};
   return devices;
-}();
+}
+constexpr std::array<codes::DeviceMultipliers, 4> kDevices = DevicesOf(kTable430_52C1SinglePhase);
+constexpr std::array<codes::DeviceMultipliers, 4> kThreePhaseDevices = DevicesOf(kTable430_52C1Polyphase);
 
 // A motor's conductor lands on terminals that allow no more than the 75
 // degree ampacity (110.14(C)), so THHN takes the 75 degree size as THW does.
@@ -169,7 +168,6 @@ constexpr codes::CircuitTables kCircuit{
     .thhn_column = codes::k90C,
     .adjustment = kAdjustment,
     .standard_ratings = kTable240_6A,
-    .grounding = kGrounding,
     .raceways = kChainRaceways,
     .trade_sizes = kRacewayTradeSizes,
     .fill_percent = {FillPercent(1), FillPercent(2), FillPercent(3)},
@@ -228,7 +226,13 @@ constexpr codes::Edition kEdition{
               .power_factors = {},
               .standard_ratings = kTable240_6A,
               .smallest_fuse = 0,
-              .conductor_steps = kMotorConductorSteps},
+              .conductor_steps = kMotorConductorSteps,
+              .three_phase_voltage_texts = kThreePhaseVoltageTexts,
+              .three_phase_voltages = kThreePhaseVoltages,
+              .three_phase_full_load = kTable430_250,
+              .three_phase_devices = kThreePhaseDevices,
+              .sizes_feeders = true},
+    .equipment_grounding = kGrounding,
     .box_fill = {.allowances = kTable314_16B, .allowances_per_strap = kAllowancesPerStrap},
     .conduit_selector = {.conduits = kSelectorConduits, .areas = kSelectorAreas},
     .reference = {.ampacity = kReferenceAmpacity, .adjustment = kAdjustment},
