@@ -15,6 +15,7 @@
 #include "codes/nec2023/egc.h"
 #include "codes/nec2023/motor_tables.h"
 #include "codes/nec2023/raceways.h"
+#include "codes/nec2023/resistance.h"
 #include "codes/nec2023/wire_tables.h"
 
 namespace tv::codes_2023 {
@@ -56,14 +57,13 @@ constexpr codes::RacewayFill kRigidMetal = FillOf(Raceway::kRigidMetal, "RMC");
 constexpr codes::RacewayFill kPvc40 = FillOf(Raceway::kPvc40, "PVC-40");
 
 // Table 430.52(C)(1) has no code letters: one percentage a device.
-constexpr std::array<codes::DeviceMultipliers, 4> kDevices = [] {
+constexpr std::array<codes::DeviceMultipliers, 4> DevicesOf(const std::array<float, 4>& shares) {
   std::array<codes::DeviceMultipliers, 4> devices{};
-  for (std::size_t i = 0; i < devices.size(); ++i) {
-    const float share = kTable430_52C1SinglePhase[i];
-    devices[i] = {share, share, share};
-  }
+  for (std::size_t i = 0; i < devices.size(); ++i) devices[i] = {shares[i], shares[i], shares[i]};
   return devices;
-}();
+}
+constexpr std::array<codes::DeviceMultipliers, 4> kDevices = DevicesOf(kTable430_52C1SinglePhase);
+constexpr std::array<codes::DeviceMultipliers, 4> kThreePhaseDevices = DevicesOf(kTable430_52C1Polyphase);
 
 // A motor's conductor lands on terminals that allow no more than the 75
 // degree ampacity (110.14(C)), so THHN takes the 75 degree size as THW does.
@@ -168,13 +168,41 @@ constexpr codes::CircuitTables kCircuit{
     .thhn_column = codes::k90C,
     .adjustment = kAdjustment,
     .standard_ratings = kTable240_6A,
-    .grounding = kGrounding,
     .raceways = kChainRaceways,
     .trade_sizes = kRacewayTradeSizes,
     .fill_percent = {FillPercent(1), FillPercent(2), FillPercent(3)},
     .k_copper = kCopperConstant,
     .k_aluminum = kAluminumConstant,
 };
+
+// ---- the reference tables and the voltage drop ----------------------------------
+
+// The reference menu shows Table 310.16 whole and Table 310.15(C)(1).
+constexpr std::array<codes::ReferenceAmpacityRow, 28> kReferenceAmpacity = [] {
+  std::array<codes::ReferenceAmpacityRow, 28> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const AmpacityRow& a = kTable310_16[i];
+    rows[i] = {a.size, {a.cu60, a.cu75, a.cu90}, {a.al60, a.al75, a.al90}};
+  }
+  return rows;
+}();
+
+// The voltage drop calculator takes the resistances of Table 8, aluminum from
+// its own column, by the sizes as they are typed: the kcmil sizes without
+// "mcm", and "0" as well as "1/0", as the calculator has always taken them.
+constexpr std::size_t kOneOught = 9;  // 1/0 among the conductor sizes
+static_assert(codes::kConductorSizes[kOneOught] == "1/0");
+constexpr std::array<codes::DropResistance, 29> kDropResistances = [] {
+  std::array<codes::DropResistance, 29> rows{};
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < codes::kConductorSizes.size(); ++i) {
+    const std::string_view size = codes::kConductorSizes[i];
+    const ResistanceRow& r = kTable8Resistance[i];
+    if (i == kOneOught) rows[next++] = {"0", r.copper, r.aluminum};
+    rows[next++] = {size.substr(0, size.find(' ')), r.copper, r.aluminum};
+  }
+  return rows;
+}();
 
 }  // namespace
 
@@ -198,9 +226,17 @@ constexpr codes::Edition kEdition{
               .power_factors = {},
               .standard_ratings = kTable240_6A,
               .smallest_fuse = 0,
-              .conductor_steps = kMotorConductorSteps},
+              .conductor_steps = kMotorConductorSteps,
+              .three_phase_voltage_texts = kThreePhaseVoltageTexts,
+              .three_phase_voltages = kThreePhaseVoltages,
+              .three_phase_full_load = kTable430_250,
+              .three_phase_devices = kThreePhaseDevices,
+              .sizes_feeders = true},
+    .equipment_grounding = kGrounding,
     .box_fill = {.allowances = kTable314_16B, .allowances_per_strap = kAllowancesPerStrap},
     .conduit_selector = {.conduits = kSelectorConduits, .areas = kSelectorAreas},
+    .reference = {.ampacity = kReferenceAmpacity, .adjustment = kAdjustment},
+    .voltage_drop = {.resistances = kDropResistances},
     .circuit = &kCircuit,
 };
 

@@ -76,8 +76,8 @@ std::string_view RacewayName(const codes::ConduitType& conduit_type, const codes
 
 namespace {
 
-// The words a pass prices its raceway with, and the line that says none of
-// its sizes holds the conductors.
+// The words a pass prices its raceway with, the line that says none of its
+// sizes holds the conductors, and the line of a raceway without records.
 struct PricedAs {
   std::string_view price_word;
   std::string none_holds;
@@ -87,7 +87,7 @@ struct PricedAs {
 PricedPass PriceAs(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
                    const PricedAs& as, const Quantities& quantities) {
   PricedPass out;
-  PassTotal section;
+  PassTotal sum;
   const int sets = std::max(pass.sets, 1);
   // One set prices exactly as a single run always has.
   const float length = sets == 1 ? selection.run_length : Real(double(sets) * double(selection.run_length));
@@ -96,9 +96,24 @@ PricedPass PriceAs(const cost::PriceIndex& prices, const WireSelection& selectio
   const bool conduit_priced = !trade_size.empty();
   const auto leave_out = [&](std::string item) { out.not_priced.push_back(std::move(item)); };
 
+  const auto item = [&](ItemKind kind, std::string_view size, std::string_view material, std::string_view type,
+                        float quantity) {
+    out.items.push_back(BillItem{.kind = kind, .size = std::string(size), .material = std::string(material),
+                                 .type = std::string(type), .quantity = quantity});
+    return out.items.size() - 1;
+  };
+  // By place, as the list grows.
+  const auto priced = [&](std::size_t place, float price, float extended) {
+    out.items[place].unit_price = price;
+    out.items[place].extended = extended;
+  };
+
   std::optional<float> wire_extended;
+  const std::size_t wire_item = item(ItemKind::kWire, pass.size, selection.material, codes::InsulationName(pass.insulation),
+                             conductor_feet);
   if (const auto wire = prices.FindWire(pass.size, selection.material, codes::InsulationName(pass.insulation))) {
-    if ((wire_extended = section.Extend(conductor_feet, wire->price))) {
+    if ((wire_extended = sum.Extend(conductor_feet, wire->price))) {
+      priced(wire_item, wire->price, *wire_extended);
       const std::string text = std::string(pass.size) + " " + selection.material + " " +
                                std::string(codes::InsulationName(pass.insulation)) + " Wire";
       out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
@@ -111,8 +126,10 @@ PricedPass PriceAs(const cost::PriceIndex& prices, const WireSelection& selectio
   if (!pass.grounding.empty()) {
     const std::string_view insulation = codes::InsulationName(pass.insulation);
     std::optional<float> extended;
+    const std::size_t grounding_item = item(ItemKind::kWire, pass.grounding, selection.material, insulation, length);
     if (const auto wire = prices.FindWire(pass.grounding, selection.material, insulation)) {
-      if ((extended = section.Extend(length, wire->price))) {
+      if ((extended = sum.Extend(length, wire->price))) {
+        priced(grounding_item, wire->price, *extended);
         const std::string text = std::string(pass.grounding) + " " + selection.material + " " +
                                  std::string(insulation) + " EGC Wire";
         out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(length)), "Ft.", text,
@@ -123,8 +140,11 @@ PricedPass PriceAs(const cost::PriceIndex& prices, const WireSelection& selectio
   }
 
   std::optional<float> conduit_extended;
+  const std::size_t conduit_item =
+      conduit_priced ? item(ItemKind::kConduit, trade_size, "", as.price_word, length) : 0;
   if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, as.price_word) : std::nullopt) {
-    if ((conduit_extended = section.Extend(length, conduit->price))) {
+    if ((conduit_extended = sum.Extend(length, conduit->price))) {
+      priced(conduit_item, conduit->price, *conduit_extended);
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
       out.lines.push_back(FormatMaskInPlace(kConduitMask, {double(length), "Ft.", text, double(conduit->price),
                                                     double(*conduit_extended)}));
@@ -142,27 +162,29 @@ PricedPass PriceAs(const cost::PriceIndex& prices, const WireSelection& selectio
 
   const struct {
     float quantity;
-    std::string_view word;
-  } fittings[] = {{quantities.connectors, "Connector"}, {quantities.couplings, "Coupling"},
-                  {quantities.sweeps, "Sweep"}};
+    ItemKind kind;
+  } fittings[] = {{quantities.connectors, ItemKind::kConnector}, {quantities.couplings, ItemKind::kCoupling},
+                  {quantities.sweeps, ItemKind::kSweep}};
   for (const auto& fitting : fittings) {
     if (!(fitting.quantity >= 1)) continue;
+    const std::string_view word = ItemKindName(fitting.kind);
     const float quantity = sets == 1 ? fitting.quantity : Real(double(sets) * double(fitting.quantity));
+    const std::size_t fitting_item = conduit_priced ? item(fitting.kind, trade_size, "", as.price_word, quantity) : 0;
     std::optional<float> extended;
-    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, as.price_word, fitting.word)
-                                           : std::nullopt) {
-      if ((extended = section.Extend(quantity, record->price))) {
+    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, as.price_word, word) : std::nullopt) {
+      if ((extended = sum.Extend(quantity, record->price))) {
+        priced(fitting_item, record->price, *extended);
         const std::string text = std::string(trade_size) + "\" " + std::string(record->description.Trimmed());
         out.lines.push_back(FormatMaskInPlace(
             kFittingMask, {double(quantity), text, double(record->price), double(*extended)}));
       }
     }
-    if (!extended) leave_out(size_words + Lowered(fitting.word));
+    if (!extended) leave_out(size_words + Lowered(word));
   }
 
   out.lines.push_back(std::string(kRuleWidth, kRuleChar));
-  out.total = section.total();
-  out.items_priced = section.items();
+  out.total = sum.total();
+  out.items_priced = sum.items();
   out.lines.push_back(FormatMaskInPlace(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
 }
