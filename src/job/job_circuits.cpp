@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "format/number_parse.h"
 #include "format/quoted_text.h"
 #include "platform/cp437.h"
+#include "sizing/circuit/circuit_sizing.h"
 
 namespace tv::job {
 
@@ -31,29 +33,62 @@ enum Column {
   kSweeps,
   kConnectors,
   kCouplings,
+  kContinuous,
+  kConductors,
+  kTerminals,
+  kRaceway,
+  kGrounding,
+  kHorsepower,
+  kPhase,
+  kDevice,
   kColumnCount
 };
 
 struct ColumnRule {
   std::string_view name;
   bool required;
+  bool of_the_chain = false;   // read only where the edition has a sizing chain
+  bool of_wire_rows = false;   // every row but a motor's needs it, so a job of motor rows may leave it out
 };
 
 constexpr std::array<ColumnRule, kColumnCount> kColumns = {{
     {"Circuit", true},
     {"Percent", true},
     {"Material", true},
-    {"Amps", true},
+    {"Amps", false, false, true},
     {"Volts", true},
     {"Feet", true},
-    {"Type", true},
+    {"Type", false, false, true},
     {"Nonlinear", false},
     {"Ambient", true},
     {"Conduit", false},
     {"Sweeps", false},
     {"Connectors", false},
     {"Couplings", false},
+    {"Continuous", false, true},
+    {"Conductors", false, true},
+    {"Terminals", false, true},
+    {"Raceway", false, true},
+    {"EGC", false, true},
+    {"HP", false, true},
+    {"Phase", false, true},
+    {"Device", false, true},
 }};
+
+// The most current-carrying conductors a raceway is given.
+constexpr int kMostCurrentCarrying = 999;
+
+// The names of the editions with a sizing chain, for the message of a
+// column that needs one: "2023".
+std::string EditionsWithTheChain() {
+  std::string names;
+  for (const codes::Edition* edition : codes::Editions()) {
+    if (edition->circuit == nullptr) continue;
+    if (!names.empty()) names += " or ";
+    names += edition->name;
+  }
+  return names;
+}
 
 // What the sizing can serve, not what the screens' fields hold: the largest
 // conductor carries some 500 A, so six sets in parallel bound the load; a
@@ -91,7 +126,8 @@ struct HeaderPlaces {
   std::size_t fields = 0;  // header cells as written
 };
 
-std::optional<HeaderPlaces> ReadHeader(const cost::CsvRow& header, const std::function<void(const JobProblem&)>& problem,
+std::optional<HeaderPlaces> ReadHeader(const cost::CsvRow& header, const codes::Edition& edition,
+                                       const std::function<void(const JobProblem&)>& problem,
                                        const std::function<void(const JobProblem&)>& warn) {
   HeaderPlaces places;
   places.ours.fill(-1);
@@ -115,6 +151,10 @@ std::optional<HeaderPlaces> ReadHeader(const cost::CsvRow& header, const std::fu
       places.carried_names.emplace_back(name);
     } else if (places.ours[found] >= 0) {
       problem({header.line, "column " + std::string(kColumns[found].name) + " is named twice"});
+      good = false;
+    } else if (kColumns[found].of_the_chain && edition.circuit == nullptr) {
+      problem({header.line, "column " + std::string(kColumns[found].name) + " needs the " + EditionsWithTheChain() +
+                                " tables (--code " + EditionsWithTheChain() + ")"});
       good = false;
     } else {
       places.ours[found] = static_cast<int>(i);
@@ -283,6 +323,102 @@ class RowReader {
   bool good_ = true;
 };
 
+// A Y or N of an optional column: `absent` where it is left empty.
+bool YesNo(RowReader& r, Column c, bool absent) {
+  if (r.Text(c).empty()) return absent;
+  const auto y = r.Choice(c, {{"Y", "Yes"}, {"N", "No"}}, "Y or N");
+  return y ? *y == 0 : absent;
+}
+
+// The answers of the sizing chain: a continuous load, the current-carrying
+// conductors in the raceway (at least the circuit's own), the terminals'
+// rating, whether an EGC runs, and the raceway: named, or the Conduit
+// letter's (E, G, P: EMT, RMC, PVC-40); both naming different raceways is a
+// bad row. A design load no standard rating holds is one too.
+void ReadChain(RowReader& r, const codes::CircuitTables& tables, JobCircuit& circuit) {
+  const pipe_wire::WireRequest& q = circuit.request;
+  circuit.continuous = YesNo(r, kContinuous, false);
+  if (circuit.continuous && circuit.motor) r.Refuse(kContinuous, "Y does not go with a motor row (HP)");
+  if (!r.Text(kConductors).empty()) {
+    const int own = circuit::OwnCurrentCarrying(q.circuit, q.nonlinear);
+    const float given = r.NumberWhere(kConductors, [own](float n) { return n >= float(own) && n == std::floor(n); },
+                                      "a whole number, at least the circuit's own " + std::to_string(own),
+                                      kMostCurrentCarrying);
+    circuit.current_carrying = static_cast<int>(given);
+  }
+  if (const std::string_view terminals = r.Text(kTerminals); !terminals.empty()) {
+    if (const auto t = r.Choice(kTerminals, {{"60", "60C"}, {"75", "75C"}}, "60 or 75")) circuit.terminals = *t == 0 ? 60 : 75;
+  }
+  circuit.grounding = YesNo(r, kGrounding, true);
+  int by_conduit = -1;
+  for (std::size_t i = 0; i < tables.raceways.size(); ++i) {
+    if (tables.raceways[i].price_word == circuit.conduit.price_word) by_conduit = static_cast<int>(i);
+  }
+  circuit.raceway = std::max(by_conduit, 0);
+  if (const std::string_view name = r.Text(kRaceway); !name.empty()) {
+    int named = -1;
+    std::string names;
+    for (std::size_t i = 0; i < tables.raceways.size(); ++i) {
+      if (SameWord(name, tables.raceways[i].name)) named = static_cast<int>(i);
+      names += (names.empty() ? "" : ", ") + std::string(tables.raceways[i].name);
+    }
+    if (named < 0) {
+      r.Refuse(kRaceway, QuotedText(name) + " must be one of " + names);
+    } else if (!r.Text(kConduit).empty() && named != by_conduit) {
+      r.Refuse(kConduit, QuotedText(r.Text(kConduit)) + " names another raceway than Raceway " + QuotedText(name) +
+                             "; leave Conduit empty");
+    } else {
+      circuit.raceway = named;
+    }
+  }
+  if (!circuit.motor && q.amps > 0) {
+    const double design = circuit.continuous ? double(q.amps) * 1.25 : double(q.amps);
+    const int largest = tables.standard_ratings.back();
+    if (design > largest) {
+      r.Refuse(kAmps, QuotedText(r.Text(kAmps)) + (circuit.continuous ? " continuous is a design load of " : " is ") +
+                          std::to_string(design).substr(0, std::to_string(design).find('.') + 3) +
+                          " A, more than the largest standard rating, " + std::to_string(largest) + " A");
+    }
+  }
+}
+
+// A motor's branch circuit: its phase, its horsepower as the phase's table
+// at the row's volts lists it, and its device; no Amps (the table gives the
+// current) and no nonlinear load.
+void ReadMotor(RowReader& r, const codes::Edition& edition, JobCircuit& circuit) {
+  pipe_wire::WireRequest& q = circuit.request;
+  JobCircuit::Motor m;
+  if (!r.Text(kAmps).empty()) r.Refuse(kAmps, "must be empty in a motor row: its current is the table's for its HP");
+  const std::string_view phase = r.Text(kPhase);
+  if (phase == "1") {
+    m.phase = motor::Phase::kSingle;
+  } else if (phase == "3" && motor::AsksPhase(edition)) {
+    m.phase = motor::Phase::kThree;
+  } else {
+    r.Refuse(kPhase, phase.empty() ? std::string("is empty: a motor row needs 1 or 3")
+                                   : QuotedText(phase) + " must be 1 or 3 in a motor row");
+  }
+  if (!r.Text(kDevice).empty()) {
+    if (const auto d = r.Choice(kDevice, {{"fuse"}, {"dual"}, {"instant"}, {"inverse"}}, "fuse, dual, instant or inverse")) {
+      m.device = static_cast<motor::DeviceType>(*d + 1);
+    }
+  }
+  q.circuit = m.phase == motor::Phase::kThree ? 2 : 1;
+  if (q.volts > 0) {
+    const int volts = static_cast<int>(q.volts);
+    const std::optional<int> row =
+        q.volts == float(volts) ? motor::HorsepowerRowOf(m.phase, volts, r.Text(kHorsepower), edition) : std::nullopt;
+    if (row) {
+      m.hp_item = *row;
+    } else {
+      r.Refuse(kHorsepower, QuotedText(r.Text(kHorsepower)) + " is not a horsepower the table lists for " +
+                                (m.phase == motor::Phase::kThree ? "three" : "single") + "-phase motors at " +
+                                std::string(r.Text(kVolts)) + " V");
+    }
+  }
+  circuit.motor = m;
+}
+
 std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const HeaderPlaces& places, const codes::Edition& edition,
                                       const JobReadRules& rules, const std::function<void(const JobProblem&)>& problem) {
   RowReader r(row, places, problem);
@@ -299,14 +435,18 @@ std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const HeaderPlace
                               "C, Cu, Copper, A, Al or Aluminum")) {
     q.aluminum = *m == 1;
   }
-  q.amps = r.NumberWhere(kAmps, [](float i) { return i > 0; }, "more than 0", kMostAmps);
   q.volts = r.NumberWhere(kVolts, [](float v) { return v > 0; }, "more than 0", kMostVolts);
   q.length = r.NumberWhere(kFeet, [](float l) { return l > 0; }, "more than 0", kMostFeet);
-  if (const std::string_view type = r.Text(kType); type.size() == 1 && type[0] >= '1' && type[0] <= '4') {
-    q.circuit = type[0] - '0';
+  if (!r.Text(kHorsepower).empty()) {
+    ReadMotor(r, edition, circuit);
   } else {
-    r.Refuse(kType, type.empty() ? std::string("is empty") : QuotedText(type) + " must be 1, 2, 3 or 4");
-    q.circuit = 0;
+    q.amps = r.NumberWhere(kAmps, [](float i) { return i > 0; }, "more than 0", kMostAmps);
+    if (const std::string_view type = r.Text(kType); type.size() == 1 && type[0] >= '1' && type[0] <= '4') {
+      q.circuit = type[0] - '0';
+    } else {
+      r.Refuse(kType, type.empty() ? std::string("is empty") : QuotedText(type) + " must be 1, 2, 3 or 4");
+      q.circuit = 0;
+    }
   }
   if (!r.Text(kNonlinear).empty()) {
     if (const auto y = r.Choice(kNonlinear, {{"Y"}, {"N"}}, "Y or N")) {
@@ -325,6 +465,7 @@ std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const HeaderPlace
       r.Refuse(kConduit, QuotedText(letter) + " must be E, G or P");
     }
   }
+  if (edition.circuit != nullptr) ReadChain(r, *edition.circuit, circuit);
   circuit.quantities.sweeps = r.Fittings(kSweeps);
   circuit.quantities.connectors = r.Fittings(kConnectors);
   circuit.quantities.couplings = r.Fittings(kCouplings);
@@ -358,7 +499,7 @@ bool IsUtf8(std::string_view text) {
 std::string RequiredHeader() {
   std::string header;
   for (const ColumnRule& column : kColumns) {
-    if (!column.required) continue;
+    if (!column.required && !column.of_wire_rows) continue;
     if (!header.empty()) header += ',';
     header += column.name;
   }
@@ -436,7 +577,7 @@ void JobReader::TakeRows(bool at_end) {
     }
     if (!s.header_seen) {
       s.header_seen = true;
-      s.header = ReadHeader(row, s.calls.problem, s.calls.warn);
+      s.header = ReadHeader(row, *s.edition, s.calls.problem, s.calls.warn);
       // Without our columns no row can be read.
       if (!s.header) s.stopped = true;
       continue;

@@ -13,6 +13,7 @@
 #include "codes/edition.h"
 #include "codes/raceway.h"
 #include "sizing/bill/bill.h"
+#include "sizing/motor/motor_sizing.h"
 #include "sizing/pipe_wire/wire_sizing.h"
 
 namespace tv::job {
@@ -33,6 +34,21 @@ struct JobCircuit {
   codes::ConduitType conduit = codes::kConduitTypes.front();  // E.M.T. unless the row names another
   cost_comparator::Quantities quantities;   // connectors 0 for Galvanized
   std::vector<std::string> carried;         // the values of the columns the tool does not read, in their order
+  // The sizing chain's answers, where the edition has one.
+  bool continuous = false;
+  int current_carrying = 0;  // 0: the circuit's own
+  int terminals = 0;         // 60 or 75, 0: by the protective device
+  bool grounding = true;     // an equipment grounding conductor runs with it
+  int raceway = 0;           // of the edition's chain raceways
+  // A motor's branch circuit: the phase, the row of its full-load table and
+  // its short-circuit and ground-fault device; request.circuit is 2 for a
+  // three-phase and 1 for a single-phase motor.
+  struct Motor {
+    motor::Phase phase = motor::Phase::kSingle;
+    int hp_item = 1;
+    motor::DeviceType device = motor::DeviceType::kInverseTimeBreaker;
+  };
+  std::optional<Motor> motor;
 };
 
 struct JobProblem {

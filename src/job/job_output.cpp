@@ -1,6 +1,7 @@
 #include "job/job_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <charconv>
 #include <cstdio>
@@ -141,6 +142,17 @@ std::string_view AmbientFactorLabel(codes::AmbientRule rule) {
 }
 
 // The drop formula the circuit type is sized by, as the sizing works it.
+// The drop formula of the sizing chain: the drop of the load current of one
+// set, within P % of the volts (line to neutral for type 4, whose neutral
+// carries the phase current).
+std::string ChainDropFormula(int circuit) {
+  switch (circuit) {
+    case 1: return "drop = 2 x K x I x L / cmil, within P % of V";
+    case 4: return "drop = 1.5 x K x I x L / cmil, within P % of V / 1.732, V line to line";
+    default: return "drop = 1.732 x K x I x L / cmil, within P % of V, V line to line";
+  }
+}
+
 std::string DropFormula(int circuit) {
   switch (circuit) {
     case 1: return "cmil = 2 x K x I x L / (P % of V)";
@@ -267,6 +279,35 @@ PassLabor LaborOf(const cost_comparator::PricedPass& pass, const LaborUnits& uni
   return labor;
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 8> kChainColumns = {
+    "OCPD", "Raceway", "THW Sets", "THW EGC", "THW Governs", "THHN Sets", "THHN EGC", "THHN Governs"};
+
+// The protective device, the raceway and each type's sets, grounding
+// conductor and the rule that governs; a type without a result has none.
+void AddChainCells(Cells& row, const CircuitResult& result) {
+  if (!result.chain || !result.chain_request || result.chain->refused) {
+    row.resize(row.size() + kChainColumns.size());
+    return;
+  }
+  const circuit::CircuitAnswer& answer = *result.chain;
+  row.push_back({std::to_string(answer.protective_device), true});
+  row.push_back({std::string(result.raceway_name)});
+  for (codes::Insulation type : codes::kInsulations) {
+    const circuit::InsulationAnswer& a = answer.by[type];
+    if (a.out_of_range) {
+      row.insert(row.end(), {{}, {}, {}});
+      continue;
+    }
+    row.push_back({std::to_string(a.sets), true});
+    row.push_back({a.grounding});
+    row.push_back({a.governs});
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> ResultsTable::Names() const {
   // The columns of earlier versions first, in their places, the carried
   // ones after Circuit.
@@ -278,6 +319,9 @@ std::vector<std::string> ResultsTable::Names() const {
     } else {
       names.back() += c;
     }
+  }
+  if (columns_.chain) {
+    for (std::string_view name : kChainColumns) names.emplace_back(name);
   }
   for (std::string_view name : {"THW Wire Ft", "THHN Wire Ft", "Conduit Ft", "Connectors", "Couplings", "Sweeps"}) {
     names.emplace_back(name);
@@ -299,16 +343,21 @@ Cells ResultsTable::Row(const JobCircuit& circuit, const CircuitResult& result) 
   AddTypeCells(row, result.sizing.thw, result.thw_conduit, result.thw_bill, thw_);
   AddTypeCells(row, result.sizing.thhn, result.thhn_conduit, result.thhn_bill, thhn_);
   row.push_back({Joined(result.not_priced, "; ")});
+  if (columns_.chain) AddChainCells(row, result);
 
-  // The quantities the bills looked for: the wire of each type, and the
-  // conduit and fittings of the run, which are the same for either type.
+  // The quantities the bills looked for: the wire of each type (its
+  // grounding conductor's with it), and the conduit and fittings of the run,
+  // which are the same for either type.
   const auto quantity = [&](const std::optional<cost_comparator::PricedPass>& bill, cost_comparator::ItemKind kind)
       -> std::optional<float> {
     if (!bill) return std::nullopt;
+    std::optional<float> sum;
     for (const auto& item : bill->items) {
-      if (item.kind == kind) return item.quantity;
+      if (item.kind != kind) continue;
+      sum = Real(double(sum.value_or(0)) + double(item.quantity));
+      if (kind != cost_comparator::ItemKind::kWire) break;
     }
-    return std::nullopt;
+    return sum;
   };
   const auto cell = [](std::optional<float> value) {
     return Cell{value ? QuantityText(*value) : std::string(), true};
@@ -361,6 +410,7 @@ Cells ResultsTable::TotalRow(const std::vector<const cost::PriceFileLayout*>& un
   Cells row = {{std::string(kTotalRowName)}};
   row.resize(1 + columns_.carried.size());
   row.insert(row.end(), {{}, {}, {}, total(thw_), {}, {}, {}, total(thhn_), {UnreadFiles(unreadable)}});
+  if (columns_.chain) row.resize(row.size() + kChainColumns.size());
   // The quantities mix sizes: their sums are the bill of materials'.
   row.resize(row.size() + 6);
   if (columns_.labor != nullptr) {
@@ -513,32 +563,14 @@ std::string ResultsReport::Heading(const ReportHeading& h) const {
   return out;
 }
 
-std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResult& result,
-                                   const codes::Edition& edition) {
+namespace {
+
+// The working of a circuit sized by the wire tables alone, each figure as
+// far as the type's sizing got, and its result lines.
+std::string WireWorking(const JobCircuit& circuit, const CircuitResult& result, const codes::Edition& edition) {
   const pipe_wire::WireRequest& q = circuit.request;
   const pipe_wire::WireSizing& s = result.sizing;
-  std::string out = "\n" + std::string(kReportWidth, '=') + "\n";
-  out += "Circuit " + circuit.name + " (line " + std::to_string(circuit.line) + ")\n\n";
-  out += Item("Allowed drop", Shown(q.percent) + " % of " + Shown(q.volts) + " V = " +
-                                  Shown(Real(double(q.percent) * q.volts / 100)) + " V");
-  out += Item("Conductors", std::string(pipe_wire::MaterialWord(q.aluminum)));
-  out += Item("Load", Shown(q.amps) + " A");
-  out += Item("Run", Shown(q.length) + " ft one way");
-  out += Item("Circuit type", std::to_string(q.circuit) + ", " +
-                                  std::to_string(pipe_wire::ConductorCount(q.circuit)) + " conductors" +
-                                  (q.circuit == 3 ? (q.nonlinear ? ", mainly nonlinear loads" : ", linear loads")
-                                                  : ""));
-  out += Item("Drop formula", DropFormula(q.circuit));
-  out += Item("Ambient", (circuit.fahrenheit ? std::to_string(*circuit.fahrenheit) + " \u00B0F, " : std::string()) +
-                             std::to_string(circuit.celsius) + " \u00B0C, in the band " +
-                             OneBlankApart(cost::ShownText(pipe_wire::TemperatureText(q.temperature, edition))));
-  std::string conduit = std::string(circuit.conduit.price_word) + ", " +
-                        Quantity(circuit.quantities.sweeps, "sweep", "sweeps") + ", ";
-  if (circuit.conduit.takes_connectors) {
-    conduit += Quantity(circuit.quantities.connectors, "connector", "connectors") + ", ";
-  }
-  out += Item("Conduit and fittings", conduit + Quantity(circuit.quantities.couplings, "coupling", "couplings"));
-
+  std::string out;
   // The working, each figure as far as the type's sizing got: a THW not used
   // at the ambient has none, a conductor no conduit holds has no conduit.
   enum Reached { kNothing, kSize, kConduit };
@@ -591,10 +623,7 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     });
   }
   out += "\n";
-  if (s.OutOfRange()) {
-    out += "  Required conductor size is out of program range: nothing is priced.\n";
-    return out;
-  }
+  if (s.OutOfRange()) return out;
   const std::string_view raceway = cost_comparator::RacewayName(circuit.conduit, edition);
   for (codes::Insulation type : codes::kInsulations) {
     const pipe_wire::InsulationSizing& t = s[type];
@@ -602,6 +631,128 @@ std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResul
     out += "  " + pipe_wire::ResultLine(circuit.request, t.size, type, priced_conduit(t), raceway) + "\n";
   }
 
+  return out;
+}
+
+// A figure of the sizing chain's working, "-" where the type has none.
+std::string ChainFigure(const circuit::InsulationAnswer& a, const std::function<std::string(const circuit::InsulationAnswer&)>& figure) {
+  return a.out_of_range ? std::string("-") : figure(a);
+}
+
+// The working of a circuit sized by the chain: each rule's figures for each
+// insulation, the rule that governs, and the result lines.
+std::string ChainWorking(const JobCircuit& circuit, const CircuitResult& result, const codes::Edition& edition) {
+  const circuit::CircuitAnswer& answer = *result.chain;
+  const circuit::CircuitRequest& r = *result.chain_request;
+  std::string out;
+  if (result.motor) {
+    const motor::BranchCircuitSizing& m = *result.motor;
+    out += Item("Motor", std::string(circuit.motor->phase == motor::Phase::kThree ? "three" : "single") +
+                             "-phase, table current " + TwoDecimals(m.conductor.flc) + " A; the conductor carries 125 % = " +
+                             TwoDecimals(m.conductor.amps) + " A (430.22)");
+    out += Item("Motor device", TwoDecimals(m.device.flc) + " A x " + Fixed(m.device.multiplier * 100, 0) + " % = " +
+                                    TwoDecimals(m.device.amps) + " A, rated " +
+                                    std::to_string(answer.protective_device) + " A (430.52(C)(1))");
+  } else {
+    out += Item("Continuous", r.continuous ? "yes: the design load is 125 % of the load" : "no");
+  }
+  out += Item("Design load", TwoDecimals(answer.design_amps) + " A");
+  out += Item("Protective device", std::to_string(answer.protective_device) + " A");
+  out += Item("Terminals", std::to_string(answer.terminal_column) + " \u00B0C");
+  out += Item("Current-carrying", std::to_string(answer.current_carrying) + " conductors in each raceway");
+  out += Item("Raceway", std::string(result.raceway_name) + (r.grounding ? ", with an EGC" : ", no EGC"));
+  const auto pair = [&](std::string_view label, const std::function<std::string(const circuit::InsulationAnswer&)>& figure) {
+    out += Pair(label, ChainFigure(answer.by.thw, figure), ChainFigure(answer.by.thhn, figure));
+  };
+  using A = circuit::InsulationAnswer;
+  out += "\n";
+  out += Pair("", "THW", "THHN");
+  pair("Sets", [](const A& a) { return std::to_string(a.sets); });
+  pair("Size", [](const A& a) { return a.size; });
+  pair("Ampacity (A)", [](const A& a) { return std::to_string(a.working.ampacity); });
+  pair(AmbientFactorLabel(edition.wire.ambient_rule), [](const A& a) { return Fixed(a.working.ambient_factor, 2); });
+  pair("Adjustment", [](const A& a) { return Fixed(a.working.adjustment_factor, 2); });
+  pair("Corrected (A)", [](const A& a) { return Fixed(a.working.corrected, 2); });
+  pair("At the terminals (A)", [](const A& a) { return std::to_string(a.working.terminal_ampacity); });
+  pair("Usable, all sets (A)", [](const A& a) { return Fixed(a.working.usable, 2); });
+  pair("Circular mils", [](const A& a) { return std::to_string(a.working.circular_mils); });
+  pair("Drop at that size (%)", [](const A& a) { return TwoDecimals(a.working.drop_percent); });
+  pair("EGC", [](const A& a) {
+    if (a.grounding.empty()) return std::string("none");
+    return a.grounding + (a.grounding_increased ? ", raised" : "");
+  });
+  // 250.122(B): the table's EGC times the conductors' increase for the drop.
+  if (answer.by.thw.grounding_increased || answer.by.thhn.grounding_increased) {
+    pair("EGC raised to (cmil)", [](const A& a) {
+      return a.grounding_increased ? std::to_string(a.working.grounding_circular_mils) : std::string("-");
+    });
+  }
+  pair("Conductors in raceway", [](const A& a) { return std::to_string(a.conductors_in_raceway); });
+  pair("Conductor area (sq in)", [](const A& a) { return Fixed(double(a.working.fill_area) / 10000, 4); });
+  pair("Fill allowed (%)", [](const A& a) { return std::to_string(a.working.fill_percent); });
+  pair("Area allowed (sq in)", [](const A& a) {
+    return a.trade_size.empty() ? std::string("-") : Fixed(double(a.working.allowed_area) / 10000, 4);
+  });
+  pair("Trade size", [](const A& a) { return a.trade_size.empty() ? std::string(kOutOfRange) : a.trade_size; });
+  for (codes::Insulation type : codes::kInsulations) {
+    const A& a = answer.by[type];
+    if (!a.out_of_range) out += Item(std::string(codes::InsulationName(type)) + " governs", a.governs);
+  }
+  out += "\n";
+  if (result.sizing.OutOfRange()) return out;
+  for (codes::Insulation type : codes::kInsulations) {
+    const A& a = answer.by[type];
+    if (a.out_of_range) continue;
+    // The chain's raceways end at sizes of their own: a result none holds
+    // names the raceway alone.
+    std::string line = a.trade_size.empty()
+                           ? pipe_wire::ResultLine(circuit.request, a.size, type, "-", result.raceway_name)
+                           : pipe_wire::ResultLine(circuit.request, a.size, type, a.trade_size, result.raceway_name);
+    if (a.trade_size.empty()) line = line.substr(0, line.find(" in - ")) + ": no " + std::string(result.raceway_name) + " holds them";
+    if (a.sets > 1) line = std::to_string(a.sets) + " sets of " + line + (a.trade_size.empty() ? "" : " each");
+    if (!a.grounding.empty()) line += ", EGC " + a.grounding;
+    out += Item("", line);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ResultsReport::Circuit(const JobCircuit& circuit, const CircuitResult& result,
+                                   const codes::Edition& edition) {
+  const pipe_wire::WireRequest& q = circuit.request;
+  std::string out = "\n" + std::string(kReportWidth, '=') + "\n";
+  out += "Circuit " + circuit.name + " (line " + std::to_string(circuit.line) + ")\n\n";
+  out += Item("Allowed drop", Shown(q.percent) + " % of " + Shown(q.volts) + " V = " +
+                                  Shown(Real(double(q.percent) * q.volts / 100)) + " V");
+  out += Item("Conductors", std::string(pipe_wire::MaterialWord(q.aluminum)));
+  out += Item("Load", Shown(q.amps) + " A");
+  out += Item("Run", Shown(q.length) + " ft one way");
+  out += Item("Circuit type", std::to_string(q.circuit) + ", " +
+                                  std::to_string(pipe_wire::ConductorCount(q.circuit)) + " conductors" +
+                                  (q.circuit == 3 ? (q.nonlinear ? ", mainly nonlinear loads" : ", linear loads")
+                                                  : ""));
+  out += Item("Drop formula", result.chain ? ChainDropFormula(q.circuit) : DropFormula(q.circuit));
+  out += Item("Ambient", (circuit.fahrenheit ? std::to_string(*circuit.fahrenheit) + " \u00B0F, " : std::string()) +
+                             std::to_string(circuit.celsius) + " \u00B0C, in the band " +
+                             OneBlankApart(cost::ShownText(pipe_wire::TemperatureText(q.temperature, edition))));
+  // The chain names its raceway; the wire tables price the conduit type.
+  std::string conduit = std::string(result.chain ? result.raceway_name : circuit.conduit.price_word) + ", " +
+                        Quantity(circuit.quantities.sweeps, "sweep", "sweeps") + ", ";
+  if (circuit.conduit.takes_connectors) {
+    conduit += Quantity(circuit.quantities.connectors, "connector", "connectors") + ", ";
+  }
+  out += Item("Conduit and fittings", conduit + Quantity(circuit.quantities.couplings, "coupling", "couplings"));
+
+  if (result.chain) {
+    out += ChainWorking(circuit, result, edition);
+  } else {
+    out += WireWorking(circuit, result, edition);
+  }
+  if (result.sizing.OutOfRange()) {
+    out += "  Required conductor size is out of program range: nothing is priced.\n";
+    return out;
+  }
   out += "\n   Qty.                 Material                 Price/Unit           Price\n";
   out += "   " + std::string(74, '-') + "\n";
   for (const auto& [bill, sum, hours_sum] : {std::tuple{&result.thw_bill, &thw_, &thw_hours_},

@@ -76,12 +76,16 @@ PassLabor LaborOf(const cost_comparator::PricedPass& pass, const LaborUnits& uni
 
 struct ResultColumns {
   std::vector<std::string> carried;  // the job's columns carried after Circuit
+  // The sizing chain's columns after Not Priced (OCPD, Raceway, THW Sets,
+  // THW EGC, THW Governs, THHN Sets, THHN EGC, THHN Governs), where the
+  // edition has a chain.
+  bool chain = false;
   const LaborUnits* labor = nullptr;  // the labor columns, when units were given
   std::optional<double> rate;         // dollars an hour, for the labor cost
 };
 
 // The results' rows: the columns of kCsvHeader with the carried ones after
-// Circuit, then the quantities priced (THW Wire Ft, THHN Wire Ft, Conduit
+// Circuit, then the sizing chain's, then the quantities priced (THW Wire Ft, THHN Wire Ft, Conduit
 // Ft, Connectors, Couplings, Sweeps), then with labor units the labor
 // (THW Labor Hours, THW Labor Cost, THHN Labor Hours, THHN Labor Cost, No
 // Labor Unit). Each circuit's costs and labor are added to the Total row,

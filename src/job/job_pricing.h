@@ -10,12 +10,20 @@
 #include "cost/price_index.h"
 #include "job/job_circuits.h"
 #include "sizing/bill/bill.h"
+#include "sizing/circuit/circuit_sizing.h"
+#include "sizing/motor/motor_sizing.h"
 #include "sizing/pipe_wire/wire_sizing.h"
 
 namespace tv::job {
 
 struct CircuitResult {
+  // Each type's size, trade size and drop; where the edition has a sizing
+  // chain, as the chain answered, whose answer and request follow.
   pipe_wire::WireSizing sizing;
+  std::optional<circuit::CircuitRequest> chain_request;
+  std::optional<circuit::CircuitAnswer> chain;
+  std::optional<motor::BranchCircuitSizing> motor;  // a motor row's table current, device and its working
+  std::string_view raceway_name;  // the chain's raceway, as results name it
   WireSelection selection;  // what CTRL-END would hand over
   // A pass for each type the result shows, as the comparator bills it.
   std::optional<cost_comparator::PricedPass> thw_bill;
@@ -31,6 +39,7 @@ struct CircuitResult {
   bool costs_known = true;
 };
 
+// Sized by the edition's chain where it has one, else as the selector sizes.
 CircuitResult SizeAndPrice(const JobCircuit& circuit, const codes::Edition& edition, const cost::PriceIndex& prices);
 
 }  // namespace tv::job

@@ -314,7 +314,7 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
       for (const Cells& total : bom.Totals()) err << kProgram << ": " << TotalLine(total[0].text + " total", bom.Names(), total);
     }
   } else {
-    ResultsTable table({.carried = carried, .labor = units, .rate = command.rate});
+    ResultsTable table({.carried = carried, .chain = edition.circuit != nullptr, .labor = units, .rate = command.rate});
     TableWriter writer(command.form, table.Names());
     sink << writer.Header();
     read = each_circuit([&](const JobCircuit& c, const CircuitResult& r) { sink << writer.Row(table.Row(c, r)); });

@@ -417,38 +417,118 @@ TEST_F(JobToolTest, SmallConductorsAndTheDropHoldAtEveryAmbient) {
   }
 }
 
-// 87 A at 480 V, three phase, 30 C, under 2023: three 3 AWG THW (Table 5:
-// .1134 each, .3402) fit 1" EMT (Table 4: .864 x 40 % = .3456) but not 1"
-// PVC-40 (.832 x 40 % = .3328): 1 1/4" PVC-40 (1.453) is priced, and shown.
-// Four 900 kcmil THW (1.3561 each, 5.4244) fit 4" EMT (14.753 x 40 % =
-// 5.9012) but not 4" PVC-40 (12.554 x 40 % = 5.0216).
+// Under 2023 the raceway sized is the raceway priced, and shown. 87 A at
+// 480 V, three phase, 30 C, in P.V.C. (PVC-40): a 90 A device, whose 60
+// degree terminals (100 A or less) need 2 AWG (95 A; 3 AWG has 85 A); the
+// EGC of 100 A or less is 8 AWG. Three 2 AWG THW (.1333) and the 8 AWG
+// (.0437), .4436, are past 1" PVC-40 (.333 at 40 %) and within 1 1/4"
+// (.581). 520 A in ENT: two sets of 300 kcmil (285 A at 75 C each) with the
+// 1 AWG EGC of a 600 A device, 2.3025 in each raceway, past the largest ENT,
+// 2" (1.282).
 TEST_F(JobToolTest, TheConduitShownIsTheConduitPriced) {
   using testing::ConduitBytes, testing::FittingBytes, testing::Records, testing::WireBytes;
-  WriteFile("WIRE.DAT", Records({WireBytes("3", "Copper", "THW", 1), WireBytes("900 mcm", "Copper", "THW", 20)}));
+  WriteFile("WIRE.DAT", Records({WireBytes("2", "Copper", "THW", 1), WireBytes("8", "Copper", "THW", 0.5f),
+                                 WireBytes("300 mcm", "Copper", "THW", 20)}));
   WriteFile("CONDUIT.DAT", Records({ConduitBytes("1", "P.V.C.", 1), ConduitBytes("1 1/4", "P.V.C.", 2),
-                                    ConduitBytes("4", "P.V.C.", 5)}));
-  WriteFile("FITTINGS.DAT", Records({FittingBytes("4", "P.V.C. Sweep", 40)}));
-  WriteFile("job.csv", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conduit,Sweeps\n"
-                       "P1,3,C,87,480,50,2,30,P,0\n"
-                       "P2,3,C,520,480,50,3,30,P,1\n");
+                                    ConduitBytes("1/2", "ENT", 1)}));
+  WriteFile("FITTINGS.DAT", Records({FittingBytes("2", "ENT Sweep", 40)}));
+  WriteFile("job.csv", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conduit,Raceway,Sweeps\n"
+                       "P1,3,C,87,480,50,2,30,P,,0\n"
+                       "P2,3,C,520,480,50,3,30,,ENT,1\n");
   const JobRun csv = Job(Folder(), {"size", At("job.csv"), "--code", "2023"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> rows = Split(csv.out, '\n');
   ASSERT_GE(rows.size(), 3u) << csv.out;
-  // 150 ft of wire at 1.00 and 50 ft of 1 1/4" at 2.00.
-  EXPECT_TRUE(rows[1].starts_with("P1,3,1 1/4,0.38,250.00,")) << rows[1];
-  // 200 ft at 20.00; no conduit and so no sweep.
-  EXPECT_TRUE(rows[2].starts_with("P2,900 mcm,out of range,0.08,4000.00,")) << rows[2];
+  // 150 ft of 2 AWG at 1.00, 50 ft of the 8 AWG EGC at .50, 50 ft of 1 1/4" at 2.00.
+  EXPECT_TRUE(rows[1].starts_with("P1,2,1 1/4,0.31,275.00,")) << rows[1];
+  // 400 ft of 300 kcmil at 20.00; no conduit and so no sweep.
+  EXPECT_TRUE(rows[2].starts_with("P2,300 mcm,out of range,0.20,8000.00,")) << rows[2];
 
   const JobRun report = Job(Folder(), {"size", At("job.csv"), "--code", "2023", "--report"});
-  EXPECT_NE(report.out.find("  Three 3 Copper THW Conductors in 1 1/4 \" PVC-40\n"), std::string::npos)
+  EXPECT_NE(report.out.find("Three 2 Copper THW Conductors in 1 1/4 \" PVC-40, EGC 8\n"), std::string::npos)
       << report.out;
   EXPECT_NE(report.out.find("   50 Ft         1 1/4\" P.V.C. Conduit"), std::string::npos) << report.out;
-  EXPECT_NE(report.out.find("  Four 900 mcm Copper THW Conductors: no 4 \" PVC-40 or smaller holds them\n"),
+  EXPECT_NE(report.out.find("2 sets of Four 300 mcm Copper THW Conductors: no ENT\n"
+                            "                       holds them, EGC 1\n"),
             std::string::npos)
       << report.out;
-  EXPECT_NE(report.out.find("No 4\" or smaller P.V.C. Conduit holds these conductors"), std::string::npos)
-      << report.out;
+  EXPECT_NE(report.out.find("No ENT holds these conductors"), std::string::npos) << report.out;
+}
+
+// Job rows under 2023 through the sizing chain, the cells after Not Priced:
+// OCPD, Raceway, THW Sets, THW EGC, THW Governs, THHN Sets, THHN EGC, THHN
+// Governs. The circuits are those of the chain's worked examples (the 20 A
+// branch circuit whose EGC grows with the drop, twelve current-carrying
+// conductors, the 400 A continuous feeder in two sets) and the motors of
+// the three-phase cases: 30 hp at 460 V, 40 A of Table 430.250, 50 A on
+// 8 AWG THW, a 100 A inverse-time breaker (250 %), its 8 AWG EGC; 7 1/2 hp at
+// 230 V, 22 A, 27.50 A on 10 AWG, 55 A to a 60 A breaker, a 10 AWG EGC.
+TEST_F(JobToolTest, RowsUnderThe2023TablesTakeTheSizingChain) {
+  struct Case {
+    std::string_view name, row, size, conduit, chain;
+  };
+  const Case cases[] = {
+      {"EGC raised for the drop", "a,3,C,20,120,150,1,30,,,,,,,,", "6", "1",
+       "20,EMT,1,6,voltage drop,1,6,voltage drop"},
+      {"twelve current-carrying", "b,3,C,16,120,10,1,30,,,12,,,,,", "10", "1", "20,EMT,1,12,ampacity,1,12,ampacity"},
+      {"continuous feeder in two sets", "c,2,C,400,480,100,3,30,,Y,,EMT,,,,", "250 mcm", "2 1/2",
+       "500,EMT,2,2,sets: ampacity; size: terminals,2,2,sets: terminals; size: terminals"},
+      {"no EGC", "d,3,C,20,120,150,1,30,,,,,N,,,", "6", "3/4", "20,EMT,1,,voltage drop,1,,voltage drop"},
+      {"30 hp at 460 V", "e,3,C,,460,50,,30,,,,,,30,3,", "8", "3/4", "100,EMT,1,8,ampacity,1,8,ampacity"},
+      {"7 1/2 hp at 230 V", "f,3,C,,230,50,,30,,,,,,7-1/2,3,inverse", "10", "1/2",
+       "60,EMT,1,10,ampacity,1,10,terminals"},
+  };
+  constexpr std::string_view kHeader =
+      "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conduit,Continuous,Conductors,Raceway,EGC,HP,Phase,"
+      "Device\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("job.csv", std::string(kHeader) + std::string(c.row) + "\n");
+    const JobRun run = Job(Folder(), {"size", At("job.csv"), "--code", "2023"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> cells = Split(Split(run.out, '\n')[1], ',');
+    ASSERT_GE(cells.size(), 18u) << run.out;
+    EXPECT_EQ(cells[1], c.size);
+    EXPECT_EQ(cells[2], c.conduit);
+    std::string chain;
+    for (std::size_t i = 10; i < 18; ++i) chain += (i > 10 ? "," : "") + cells[i];
+    EXPECT_EQ(chain, c.chain);
+  }
+}
+
+TEST_F(JobToolTest, RowsTheSizingChainCannotTakeAreBadRows) {
+  struct Case {
+    std::string_view name, code, header, row, problem;
+  };
+  const Case cases[] = {
+      {"a chain column without the chain", "built-in", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Continuous",
+       "a,3,C,20,120,50,1,30,Y", ":1: column Continuous needs the 2023 tables (--code 2023)"},
+      {"a motor row with Amps", "2023", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,HP,Phase",
+       "a,3,C,20,460,50,2,30,30,3", ":2: Amps must be empty in a motor row: its current is the table's for its HP"},
+      {"a horsepower the column does not list", "2023", "Circuit,Percent,Material,Volts,Feet,Ambient,HP,Phase",
+       "a,3,C,115,50,30,5,3", ":2: HP \"5\" is not a horsepower the table lists for three-phase motors at 115 V"},
+      {"1/3 hp only as a fraction", "2023", "Circuit,Percent,Material,Volts,Feet,Ambient,HP,Phase",
+       "a,3,C,115,50,30,0.33,1", ":2: HP \"0.33\" is not a horsepower the table lists for single-phase motors at 115 V"},
+      {"a motor row without its phase", "2023", "Circuit,Percent,Material,Volts,Feet,Ambient,HP",
+       "a,3,C,460,50,30,30", ":2: Phase is empty: a motor row needs 1 or 3"},
+      {"Conduit and Raceway naming two raceways", "2023",
+       "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conduit,Raceway", "a,3,C,20,120,50,1,30,P,PVC-80",
+       ":2: Conduit \"P\" names another raceway than Raceway \"PVC-80\"; leave Conduit empty"},
+      {"fewer current-carrying than the circuit's own", "2023",
+       "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Conductors", "a,3,C,20,208,50,2,30,2",
+       ":2: Conductors \"2\" must be a whole number, at least the circuit's own 3"},
+      {"a design load above 6000 A", "2023", "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Continuous",
+       "a,3,C,4801,480,50,2,30,Y",
+       ":2: Amps \"4801\" continuous is a design load of 6001.25 A, more than the largest standard rating, 6000 A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("job.csv", std::string(c.header) + "\n" + std::string(c.row) + "\n");
+    const JobRun run = Job(Folder(), {"size", At("job.csv"), "--code", std::string(c.code)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(std::string(c.problem)), std::string::npos) << run.err;
+  }
 }
 
 TEST(FigureSum, AddsTheFiguresAsPrintedWhateverTheirSize) {

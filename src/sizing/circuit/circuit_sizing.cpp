@@ -37,6 +37,7 @@ struct Chain {
   codes::AmpacityColumn terminals;
   int ambient;       // hundredths
   int adjustment;    // hundredths
+  bool motor;        // a motor's branch circuit
 };
 
 int AmpacityOf(const codes::ChainConductor& c, bool aluminum, codes::AmpacityColumn column) {
@@ -105,17 +106,20 @@ std::optional<int> SmallestRatingNotBelow(const codes::CircuitTables& t, long lo
 bool Passes(Rule rule, const Chain& x, int size, int sets) {
   const codes::ChainConductor& c = ConductorOf(x, size);
   switch (rule) {
-    case Rule::kAmpacity:  // 310.15(B), (C)
-      return AmpacityOf(c, x.request.aluminum, ColumnOf(x)) > 0 && Corrected(x, size) * sets >= x.load;
+    case Rule::kAmpacity:  // 310.15(B), (C); a motor's conductor carries 125 % of its current (430.22)
+      return AmpacityOf(c, x.request.aluminum, ColumnOf(x)) > 0 &&
+             Corrected(x, size) * sets >= (x.motor ? x.design : x.load);
     case Rule::kTerminals: {  // 110.14(C): the terminals' column, uncorrected, carries the design load
       const int at_terminals = AmpacityOf(c, x.request.aluminum, x.terminals);
       return at_terminals > 0 && at_terminals * kUnit * sets >= x.design;
     }
-    case Rule::kSmallConductor: {  // 240.4(D)
+    case Rule::kSmallConductor: {  // 240.4(D), not for motor circuits (240.4(G))
+      if (x.motor) return true;
       const int limit = SmallConductorLimit(size, x.request.aluminum);
       return limit == 0 || x.device <= limit;
     }
-    case Rule::kProtection: {  // 240.4(B), (C)
+    case Rule::kProtection: {  // 240.4(B), (C), not for motor circuits (240.4(G))
+      if (x.motor) return true;
       const long long usable = Usable(x, size, sets);
       if (x.device > kWholeRatingLimit) return x.device * kUnit <= usable;
       const std::optional<int> next = SmallestRatingNotBelow(x.tables, usable);
@@ -200,7 +204,7 @@ void SizeGrounding(const Chain& x, const Found& found, InsulationAnswer& out) {
   if (row == nullptr) return;
   int size = x.request.aluminum ? row->aluminum : row->copper;
   const long long answer = found.sets * ConductorOf(x, found.size).circular_mils;
-  if (const auto without_drop = Search(x, false)) {
+  if (const auto without_drop = x.motor ? std::nullopt : Search(x, false)) {
     const long long needed = without_drop->sets * ConductorOf(x, without_drop->size).circular_mils;
     if (answer > needed) {
       const long long grounding = ConductorOf(x, size).circular_mils;
@@ -295,20 +299,26 @@ struct Circuit {
 
 long long LoadOf(const CircuitRequest& r) { return std::llround(static_cast<double>(r.amps) * 100) * 100; }
 
-// 210.19(A)(1), 215.2(A)(1): a continuous load at 125 %.
+// 210.19(A)(1), 215.2(A)(1): a continuous load at 125 %; 430.22: a motor's
+// conductor at 125 % of its table current.
 long long DesignLoadOf(const CircuitRequest& r) {
   const long long load = LoadOf(r);
-  return r.continuous ? load / 100 * 125 : load;
+  return r.continuous || r.motor_device > 0 ? load / 100 * 125 : load;
 }
 
 std::optional<Circuit> CircuitOf(const CircuitRequest& r, const codes::CircuitTables& t) {
   Circuit c;
   c.load = LoadOf(r);
   c.design = DesignLoadOf(r);
-  const std::optional<int> device = SmallestRatingNotBelow(t, c.design);  // Table 240.6(A)
+  // Table 240.6(A); a motor's device is the one its table gives (430.52).
+  const std::optional<int> device =
+      r.motor_device > 0 ? std::optional<int>(r.motor_device) : SmallestRatingNotBelow(t, c.design);
   if (!device) return std::nullopt;
   c.device = *device;
-  c.terminal_column = r.terminals != 0 ? r.terminals : *device <= kSixtyDegreeLimit ? 60 : 75;
+  // 110.14(C)(1): 60 degree terminals up to 100 A, 75 above; a motor's
+  // terminals 75 degrees (110.14(C)(1)(a)(4)).
+  const int by_device = r.motor_device > 0 || *device > kSixtyDegreeLimit ? 75 : 60;
+  c.terminal_column = r.terminals != 0 ? r.terminals : by_device;
   c.current_carrying = std::max(r.current_carrying, OwnCurrentCarrying(r.circuit, r.nonlinear));
   c.adjustment = AdjustmentPercent(t, c.current_carrying);  // Table 310.15(C)(1)
   return c;
@@ -325,7 +335,8 @@ Chain ChainOf(const CircuitRequest& r, const codes::Edition& edition, const Circ
           .device = c.device,
           .terminals = c.terminal_column == 60 ? codes::k60C : codes::k75C,
           .ambient = static_cast<int>(std::lround(band.factor[type] * 100)),
-          .adjustment = c.adjustment};
+          .adjustment = c.adjustment,
+          .motor = r.motor_device > 0};
 }
 
 }  // namespace

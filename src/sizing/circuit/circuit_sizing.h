@@ -36,6 +36,14 @@ struct CircuitRequest {
   int terminals = 0;         // 60 or 75 degrees, 0: by the protective device
   bool grounding = true;     // an equipment grounding conductor runs with the circuit
   int raceway = 0;           // index in the edition's raceways
+  // A motor's branch circuit: the rating of its short-circuit and
+  // ground-fault device (430.52(C)(1)), 0 for any other circuit. The load is
+  // then the motor's table current; its conductor carries 125 % of it at
+  // its ampacity and its terminals (430.22; 75 degrees unless `terminals`
+  // says 60, 110.14(C)(1)(a)(4)) and holds the drop at the table current;
+  // neither 240.4(D) nor 240.4(B) applies (240.4(G)); the grounding
+  // conductor is that of the device (250.122(D)(1)), not increased.
+  int motor_device = 0;
 };
 
 // The conductors of a circuit type and how many of them carry current

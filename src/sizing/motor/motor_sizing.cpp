@@ -2,6 +2,7 @@
 // tables of an edition's record.
 #include "sizing/motor/motor_sizing.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace tv::motor {
@@ -91,6 +92,63 @@ std::vector<int> ListedHorsepowerRows(Phase phase, int volts, const codes::Editi
     if (FullLoadCurrent(phase, volts, int(i) + 1, edition)) rows.push_back(int(i) + 1);
   }
   return rows;
+}
+
+namespace {
+
+// A horsepower in twelfths, exactly, from the forms a job may write it in;
+// nothing for any other text.
+std::optional<long> Twelfths(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const auto digits = [](std::string_view d) {
+    if (d.empty() || d.size() > 6) return -1L;
+    long value = 0;
+    for (char c : d) {
+      if (c < '0' || c > '9') return -1L;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  };
+  long whole = 0;
+  std::string_view fraction = text;
+  if (const std::size_t gap = text.find_first_of("- "); gap != std::string_view::npos) {
+    whole = digits(text.substr(0, gap));
+    fraction = text.substr(gap + 1);
+    if (whole < 0 || fraction.find('/') == std::string_view::npos) return std::nullopt;
+  }
+  if (const std::size_t slash = fraction.find('/'); slash != std::string_view::npos) {
+    const long num = digits(fraction.substr(0, slash)), den = digits(fraction.substr(slash + 1));
+    if (num < 0 || den <= 0 || (num * 12) % den != 0) return std::nullopt;
+    return whole * 12 + num * 12 / den;
+  }
+  if (const std::size_t point = fraction.find('.'); point != std::string_view::npos) {
+    const long units = digits(fraction.substr(0, point).empty() ? "0" : fraction.substr(0, point));
+    const std::string_view decimals = fraction.substr(point + 1);
+    const long part = digits(decimals);
+    if (units < 0 || part < 0) return std::nullopt;
+    long scale = 1;
+    for (std::size_t i = 0; i < decimals.size(); ++i) scale *= 10;
+    if ((part * 12) % scale != 0) return std::nullopt;
+    return units * 12 + part * 12 / scale;
+  }
+  const long units = digits(fraction);
+  if (units < 0) return std::nullopt;
+  return units * 12;
+}
+
+}  // namespace
+
+std::optional<int> HorsepowerRowOf(Phase phase, int volts, std::string_view text, const codes::Edition& edition) {
+  const std::optional<long> wanted = Twelfths(text);
+  if (!wanted) return std::nullopt;
+  for (int row : ListedHorsepowerRows(phase, volts, edition)) {
+    const float hp = phase == Phase::kThree ? ThreePhaseHorsepower(row, edition)
+                                            : kHorsepowerTable[std::size_t(row - 1)].hp;
+    // The tables' 1/6 and 1/3 are written .17 and .33: twelfths round them.
+    if (std::lround(hp * 12) == *wanted) return row;
+  }
+  return std::nullopt;
 }
 
 std::string_view ThreePhaseHorsepowerText(int hp_item, const codes::Edition& edition) {

@@ -3,6 +3,8 @@
 // overload rating, each from the tables of the edition it is handed.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -37,6 +39,42 @@ struct Nameplate {
   CodeGroup code = CodeGroup::kNoLetter;
   float pf_percent = 0;  // 0 when left empty
 };
+
+struct HorsepowerRow {
+  std::string_view text;  // as the horsepower menu shows it
+  float hp;
+};
+
+// The rows of the single-phase full-load tables, as the horsepower menu
+// shows them.
+inline constexpr std::array<HorsepowerRow, 12> kHorsepowerTable = {{
+    {" .17 (1/6)", .17f},
+    {" .25 (1/4)", .25f},
+    {" .33 (1/3)", .33f},
+    {" .5  (1/2)", .5f},
+    {" .75 (3/4)", .75f},
+    {" 1  ", 1},
+    {" 1.5", 1.5f},
+    {" 2  ", 2},
+    {" 3  ", 3},
+    {" 5  ", 5},
+    {" 7.5", 7.5f},
+    {" 10 ", 10},
+}};
+
+// The horsepower menu's items.
+inline constexpr std::array<std::string_view, 12> kHorsepowerTexts = [] {
+  std::array<std::string_view, 12> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = kHorsepowerTable[i].text;
+  return texts;
+}();
+
+// The row (from 1) of the phase's full-load table of a horsepower as a job
+// writes it: a whole number, a fraction ("1/2", "3/4"), a whole number and a
+// fraction ("1-1/2", "7 1/2") or a decimal ("0.5", "7.5"); 1/6 and 1/3 only as
+// fractions. Nothing for a text of no such form, or a horsepower the
+// phase's column at `volts` does not list.
+std::optional<int> HorsepowerRowOf(Phase phase, int volts, std::string_view text, const codes::Edition& edition);
 
 // Whether the nameplate asks the phase: only where the edition has
 // three-phase tables.
