@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -61,6 +62,36 @@ std::optional<std::vector<std::uint8_t>> ReadPriceFile(const PriceFileLayout& la
   const auto text = ReadWholeFile(std::string(layout.file_name));
   if (!text) return std::nullopt;
   return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+bool StreamPriceRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each,
+                        std::size_t* trailing) {
+  // Enough records at a time to keep the system calls few.
+  constexpr std::size_t kRecordsPerPiece = 4096;
+  const std::size_t length = layout.record_length;
+  std::vector<std::uint8_t> split;  // the start of a record the last piece cut
+  split.reserve(length);
+  const bool read = ReadRegularFileInPieces(
+      std::string(layout.file_name), kRecordsPerPiece * length, [&](std::string_view piece) {
+        const auto* at = reinterpret_cast<const std::uint8_t*>(piece.data());
+        std::size_t left = piece.size();
+        if (!split.empty()) {
+          const std::size_t take = std::min(length - split.size(), left);
+          split.insert(split.end(), at, at + take);
+          at += take;
+          left -= take;
+          if (split.size() < length) return true;
+          if (!each(Bytes(split))) return false;
+          split.clear();
+        }
+        for (; left >= length; at += length, left -= length) {
+          if (!each(Bytes(at, length))) return false;
+        }
+        split.assign(at, at + left);
+        return true;
+      });
+  if (trailing != nullptr) *trailing = split.size();
+  return read;
 }
 
 std::vector<const PriceFileLayout*> MissingPriceFiles() {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ std::optional<std::size_t> FirstMatch(Bytes file, const PriceFileLayout& layout,
 
 // The whole content of a price file, or nullopt when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadPriceFile(const PriceFileLayout& layout);
+
+// The whole records of the price file in the current directory, handed to
+// `each` in file order until it returns false, a piece of the file at a time,
+// so a file of any length is read in the same memory. `trailing`, when
+// given, gets the number of bytes after the last whole record. False when
+// the file cannot be opened or a read fails.
+bool StreamPriceRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each,
+                        std::size_t* trailing = nullptr);
 
 // The files that cannot be opened for reading, in the order they are
 // reported: wire, fittings, conduit.

@@ -10,7 +10,9 @@
 #include "cost/price_check.h"
 #include "cost/price_csv.h"
 #include "cost/price_files.h"
+#include "cost/price_lock.h"
 #include "cost/replacement_set.h"
+#include "format/quoted_text.h"
 #include "platform/files.h"
 
 #ifndef TARNVELD_VERSION
@@ -41,19 +43,19 @@ int Import(const std::string& dir, std::ostream& out, std::ostream& err) {
     // they go to the disk before the next file is read.
     CsvImporter importer(*layout);
     if (const auto why = ReadInPieces(path, [&](std::string_view piece) { importer.Feed(piece); })) {
-      err << path << ": cannot be read (" << *why << ")\n";
+      err << QuotedName(path) << ": cannot be read (" << *why << ")\n";
       good = false;
       continue;
     }
     std::vector<std::string> problems;
     const auto bytes = importer.Finish(problems);
-    for (const auto& p : problems) err << path << ' ' << p << '\n';
+    for (const auto& p : problems) err << QuotedName(path) << ' ' << p << '\n';
     if (!bytes) {
       good = false;
       continue;
     }
     if (bytes->empty()) {
-      warnings.push_back(path + ": warning: no records below the header row, so " +
+      warnings.push_back(QuotedName(path) + ": warning: no records below the header row, so " +
                          std::string(layout->file_name) + " is written empty");
     }
     sizes.push_back(bytes->size());
@@ -82,7 +84,7 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
     bool taken = false;
     for (const PriceFileLayout* layout : kPriceFiles) {
       if (!InFolder(dir, layout->csv_name)) continue;
-      err << PathInFolder(dir, layout->csv_name) << ": already there, so it is not replaced (export --force "
+      err << QuotedName(PathInFolder(dir, layout->csv_name)) << ": already there, so it is not replaced (export --force "
           << "replaces it)\n";
       taken = true;
     }
@@ -124,7 +126,7 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
   }
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0 && ::mkdir(dir.c_str(), 0777) != 0) {
-    err << dir << ": cannot be created (" << std::strerror(errno) << ")\n";
+    err << QuotedName(dir) << ": cannot be created (" << std::strerror(errno) << ")\n";
     return 1;
   }
   ReplacementSet set({.recoverable = false});
@@ -135,15 +137,47 @@ int Export(const std::string& dir, bool force, std::ostream& out, std::ostream& 
     }
   }
   if (!set.Commit(err)) return 1;
-  for (const Text& t : texts) out << PathInFolder(dir, t.layout->csv_name) << '\n';
+  for (const Text& t : texts) out << QuotedName(PathInFolder(dir, t.layout->csv_name)) << '\n';
   return status;
 }
 
 int Check(std::ostream& out) {
-  const auto report = CheckPriceFilesHere();
-  for (const auto& line : report) out << line << '\n';
-  if (report.empty()) out << "Nothing to report: the cost comparator finds every look-up.\n";
-  return report.empty() ? 0 : 1;
+  // Each line goes out as it is found: a file of any length is checked in
+  // the same memory.
+  bool reported = false;
+  CheckPriceFilesHere([&](const std::string& line) {
+    out << line << '\n';
+    reported = true;
+  });
+  if (!reported) out << "Nothing to report: the cost comparator finds every look-up.\n";
+  return reported ? 1 : 0;
+}
+
+// The names the journal and the tool's own temporary files may stand beside.
+std::vector<std::string> PriceFileNames() {
+  std::vector<std::string> names;
+  for (const PriceFileLayout* layout : kPriceFiles) names.emplace_back(layout->file_name);
+  return names;
+}
+
+// An import or export killed between its renames is undone first, so no
+// command ever sees the price files of two imports side by side, and what
+// killed runs left behind goes.
+bool Tidy(std::ostream& err) {
+  const auto names = PriceFileNames();
+  return RecoverReplacement(names, err) && RemoveLeftovers(names, err);
+}
+
+bool NeedsTidying() {
+  struct stat st {};
+  return ::lstat(std::string(kReplacementJournal).c_str(), &st) == 0 || !Leftovers(PriceFileNames()).empty();
+}
+
+std::optional<FileLock> Lock(FileLock::Kind kind, std::ostream& err) {
+  std::string why;
+  auto lock = LockPriceFiles(kind, why);
+  if (!lock) err << PriceFilesInUse(why) << '\n';
+  return lock;
 }
 
 // "export DIR", "export --force DIR" or "export DIR --force".
@@ -185,10 +219,16 @@ int RunPricesTool(const std::vector<std::string>& args, std::ostream& out, std::
     err << kUsage;
     return 2;
   }
-  // An import or export killed between its renames is undone first, so no
-  // command ever sees the price files of two imports side by side.
-  if (!RecoverReplacement(err)) return 1;
-  if (args[0] == "import") return Import(args[1], out, err);
+  // An import holds the price files alone from its tidying to its last
+  // rename; the others tidy alone, then read beside other readers.
+  const bool import = args[0] == "import";
+  if (import || NeedsTidying()) {
+    const auto alone = Lock(FileLock::Kind::kExclusive, err);
+    if (!alone || !Tidy(err)) return 1;
+    if (import) return Import(args[1], out, err);
+  }
+  const auto shared = Lock(FileLock::Kind::kShared, err);
+  if (!shared) return 1;
   if (args[0] == "export") return ExportCommand(args, out, err);
   return Check(out);
 }

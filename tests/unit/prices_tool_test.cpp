@@ -104,7 +104,7 @@ TEST_F(PricesToolTest, ALinkOfAnotherUserIsNotFollowedAndNothingIsWritten) {
   ASSERT_EQ(lchown("WIRE.DAT", 65534, 65534), 0);
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
   EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "./WIRE.DAT: a link owned by another user, not followed\nNothing was written.\n");
+  EXPECT_EQ(err.str(), "\"./WIRE.DAT\": a link owned by another user, not followed\nNothing was written.\n");
   EXPECT_EQ(FileText("shared/wire-prices"), std::string(29, 'x'));
   EXPECT_EQ(Names(), (std::vector<std::string>{"WIRE.DAT", "in", "shared"}));
 }
@@ -113,7 +113,7 @@ TEST_F(PricesToolTest, ANameTakenByAFolderIsLeftAloneAndNothingIsWritten) {
   std::filesystem::create_directory("conduit.dat");
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
   EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "./conduit.dat: not a regular file, left alone\nNothing was written.\n");
+  EXPECT_EQ(err.str(), "\"./conduit.dat\": not a regular file, left alone\nNothing was written.\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"conduit.dat", "in"}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
   WriteCsvs("in", kWireCsv, "Size,Type,Price\n3/4,E.M.T.,0.8\n1,E.M.T.,-1\n", kFittingsCsv);
   EXPECT_EQ(Run({"import", "in"}), 1);
   EXPECT_EQ(err.str(),
-            "in/conduit.csv line 3: Price \"-1\" is not a finite number of 0 or more\n"
+            "\"in/conduit.csv\" line 3: Price \"-1\" is not a finite number of 0 or more\n"
             "Nothing was written.\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"in", "wire.dat"}));
   EXPECT_EQ(FileText("wire.dat"), old_wire);
@@ -134,8 +134,8 @@ TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
   WriteFile("in/wire.csv", std::string("Size,Material,Insulation,Price\n"));  // no warning when nothing is written
   EXPECT_EQ(Run({"import", "in"}), 1);
   EXPECT_EQ(err.str(),
-            "in/conduit.csv: cannot be read (No such file or directory)\n"
-            "in/fittings.csv: cannot be read (No such file or directory)\n"
+            "\"in/conduit.csv\": cannot be read (No such file or directory)\n"
+            "\"in/fittings.csv\": cannot be read (No such file or directory)\n"
             "Nothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
@@ -148,7 +148,7 @@ TEST_F(PricesToolTest, ExportWritesTheFilesThereAreAndNamesTheMissingOnes) {
   EXPECT_EQ(err.str(),
             "CONDUIT.DAT: not found in the current directory, so no conduit.csv is written\n"
             "FITTINGS.DAT: not found in the current directory, so no fittings.csv is written\n");
-  EXPECT_EQ(out.str(), "out/wire.csv\n");
+  EXPECT_EQ(out.str(), "\"out/wire.csv\"\n");
   EXPECT_EQ(FileText("out/wire.csv"), "Size,Material,Insulation,Price\n");
   EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"WIRE.DAT", "out"}));
   EXPECT_FALSE(Exists("out/conduit.csv"));
@@ -168,7 +168,7 @@ TEST_F(PricesToolTest, ImportTakesCsvNamesInAnyCaseAndWarnsOfAHeaderOnlyFile) {
   WriteFile("in/Conduit.Csv", std::string("Size,Type,Price\n"));
   WriteFile("in/fittings.csv", std::string(kFittingsCsv));
   ASSERT_EQ(Run({"import", "in"}), 0) << err.str();
-  EXPECT_EQ(err.str(), "in/Conduit.Csv: warning: no records below the header row, so CONDUIT.DAT is written empty\n");
+  EXPECT_EQ(err.str(), "\"in/Conduit.Csv\": warning: no records below the header row, so CONDUIT.DAT is written empty\n");
   EXPECT_EQ(out.str(), "WIRE.DAT: 2 records\nCONDUIT.DAT: 0 records\nFITTINGS.DAT: 2 records\n");
   EXPECT_TRUE(FileText("CONDUIT.DAT").empty());
 }
@@ -189,7 +189,7 @@ TEST_P(ImportOfUnreadableCsv, SaysWhyAndWritesNothing) {
   std::filesystem::remove("in/wire.csv");
   GetParam().arrange();
   EXPECT_EQ(Run({"import", "in"}), 1);
-  EXPECT_EQ(err.str(), "in/wire.csv: cannot be read (" + GetParam().reason + ")\nNothing was written.\n");
+  EXPECT_EQ(err.str(), "\"in/wire.csv\": cannot be read (" + GetParam().reason + ")\nNothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
 
@@ -221,7 +221,7 @@ TEST_F(PricesToolTest, ExportReplacesNoCsvAlreadyThereUnlessForced) {
   WriteFile("out/Conduit.CSV", std::string("edited"));
   EXPECT_EQ(Run({"export", "out"}), 1);
   EXPECT_EQ(err.str(),
-            "out/Conduit.CSV: already there, so it is not replaced (export --force replaces it)\n"
+            "\"out/Conduit.CSV\": already there, so it is not replaced (export --force replaces it)\n"
             "Nothing was written.\n");
   EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "WIRE.DAT", "in", "out"}));
   EXPECT_EQ(FileText("out/Conduit.CSV"), "edited");

@@ -14,7 +14,9 @@
 #include <sstream>
 #include <string>
 
+#include "cost/price_lock.h"
 #include "cost/prices_tool.h"
+#include "format/quoted_text.h"
 #include "support/price_fixtures.h"
 
 using tv::testing::FileText;
@@ -31,11 +33,12 @@ const std::map<std::string, std::string> kNew = {
     {"CONDUIT.DAT", "new conduit"}, {"FITTINGS.DAT", "new fittings"}, {"WIRE.DAT", "new wire"}};
 
 // The folder's visible files and their content; the journal and any copy or
-// staged content left behind show up too.
+// staged content left behind show up too, the lock file does not.
 std::map<std::string, std::string> Folder() {
   std::map<std::string, std::string> out;
   for (const auto& entry : fs::directory_iterator(".")) {
-    out[entry.path().filename().string()] = FileText(entry.path().string());
+    const std::string name = entry.path().filename().string();
+    if (name != kPriceLockFile) out[name] = FileText(entry.path().string());
   }
   return out;
 }
@@ -85,7 +88,7 @@ TEST_P(ReplacementCut, LeavesTheOldSetAfterTheNextRunAtTheLatest) {
   if (GetParam().cut == Cut::kFails) {
     std::ostringstream err;
     EXPECT_FALSE(CommitCut(err));
-    EXPECT_EQ(err.str(), "./CONDUIT.DAT: cannot replace (Input/output error)\n"
+    EXPECT_EQ(err.str(), "\"./CONDUIT.DAT\": cannot replace (Input/output error)\n"
                          "The old files were put back: nothing was changed.\n");
     EXPECT_EQ(Folder(), before);
     return;
@@ -106,7 +109,7 @@ TEST_P(ReplacementCut, LeavesTheOldSetAfterTheNextRunAtTheLatest) {
   // The next run, whatever its command, first puts the old set back.
   std::ostringstream out, err;
   RunPricesTool({"check"}, out, err);
-  EXPECT_TRUE(err.str().starts_with("An import cut short was undone: ./WIRE.DAT ")) << err.str();
+  EXPECT_TRUE(err.str().starts_with("An import cut short was undone: \"WIRE.DAT\" ")) << err.str();
   EXPECT_EQ(Folder(), before);
   if (GetParam().wire_linked) {
     EXPECT_EQ(fs::hard_link_count("WIRE.DAT"), 2u);
@@ -140,7 +143,7 @@ TEST(ReplacementSetTest, AJournalThatCannotBeReadStopsEveryCommandAndIsKept) {
   WriteFile(std::string(kReplacementJournal), std::string("something else"));
   std::ostringstream out, err;
   EXPECT_EQ(RunPricesTool({"import", "in"}, out, err), 1);
-  EXPECT_TRUE(err.str().starts_with(std::string(kReplacementJournal) + ": ")) << err.str();
+  EXPECT_TRUE(err.str().starts_with(QuotedName(kReplacementJournal) + ": ")) << err.str();
   EXPECT_EQ(FileText(std::string(kReplacementJournal)), "something else");
 }
 

@@ -1,0 +1,13 @@
+#include "cost/price_lock.h"
+
+namespace tv::cost {
+
+std::optional<FileLock> LockPriceFiles(FileLock::Kind kind, std::string& why) {
+  return FileLock::Take({.name = std::string(kPriceLockFile), .kind = kind, .wait = kPriceLockWait}, why);
+}
+
+std::string PriceFilesInUse(const std::string& why) {
+  return "The price files here are in use (" + why + "), so nothing was done; try again when it has finished.";
+}
+
+}  // namespace tv::cost
