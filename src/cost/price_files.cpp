@@ -116,11 +116,20 @@ std::optional<FittingRecord> FindFittingPrice(std::string_view size, std::string
   return Search<FittingRecord>(FittingQuery(size, type, fitting));
 }
 
-std::optional<EditablePriceFile> EditablePriceFile::Open(const PriceFileLayout& layout) {
+std::optional<EditablePriceFile> EditablePriceFile::Open(const PriceFileLayout& layout, bool* foreign_link) {
+  if (foreign_link != nullptr) *foreign_link = false;
   const auto name = ResolveFileName(std::string(layout.file_name));
   if (!name) return std::nullopt;
-  // No O_CREAT: a file that vanished since the name was resolved stays gone.
-  const int fd = ::open(name->c_str(), O_RDWR | O_CLOEXEC);
+  // A price is written where the name leads only by the rule every save
+  // keeps: another user's link may point at a file of the user's own.
+  std::string destination;
+  if (const WriteResult followed = FollowForWriting(*name, destination); !followed.ok()) {
+    if (foreign_link != nullptr) *foreign_link = followed.refusal == WriteResult::Refusal::kForeignLink;
+    return std::nullopt;
+  }
+  // No O_CREAT: a file that vanished since the name was resolved stays gone;
+  // no link either: one put at the end of the chain meanwhile is not followed.
+  const int fd = ::open(destination.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

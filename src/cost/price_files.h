@@ -68,8 +68,9 @@ std::optional<FittingRecord> FindFittingPrice(std::string_view size, std::string
 class EditablePriceFile {
  public:
   // nullopt when the file is not there or cannot be opened for reading and
-  // writing.
-  static std::optional<EditablePriceFile> Open(const PriceFileLayout& layout);
+  // writing, and when a link on the way is another user's (followed only as
+  // a save follows it): `foreign_link`, when given, then says which.
+  static std::optional<EditablePriceFile> Open(const PriceFileLayout& layout, bool* foreign_link = nullptr);
 
   EditablePriceFile(EditablePriceFile&& other) noexcept;
   EditablePriceFile& operator=(EditablePriceFile&&) = delete;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "codes/code_set.h"
+#include "cost/price_lock.h"
 #include "format/quoted_text.h"
 #include "job/job_circuits.h"
 #include "job/job_output.h"
@@ -86,18 +87,32 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   std::string reason;
   const auto text = ReadRegularPath(command.job_file, kJobFileLimit, reason);
   if (!text) {
-    err << command.job_file << ": cannot be read (" << reason << ")\n";
+    err << QuotedName(command.job_file) << ": cannot be read (" << reason << ")\n";
     return 1;
   }
   const JobCircuits job = ReadJobCircuits(*text, command.code);
   if (!job.problems.empty()) {
-    for (const JobProblem& p : job.problems) err << command.job_file << ':' << p.line << ": " << p.reason << '\n';
+    for (const JobProblem& p : job.problems) {
+      err << QuotedName(command.job_file) << ':' << p.line << ": " << p.reason << '\n';
+    }
     return 1;
   }
-  if (job.circuits.empty()) err << command.job_file << ": no circuits, only the header\n";
+  if (job.circuits.empty()) err << QuotedName(command.job_file) << ": no circuits, only the header\n";
 
+  // The price files are read as one set, never while an import replaces
+  // them; what the index keeps of them is all the pricing needs.
+  std::optional<FileLock> reading;
+  if (options.prices == nullptr) {
+    std::string why;
+    reading = cost::LockPriceFiles(FileLock::Kind::kShared, why);
+    if (!reading) {
+      err << "tarnveld-job: " << cost::PriceFilesInUse(why) << '\n';
+      return 1;
+    }
+  }
   const cost::PriceIndex prices =
       cost::PriceIndex::Read(options.prices != nullptr ? *options.prices : cost::CurrentDirectoryPrices());
+  reading.reset();
   for (const cost::PriceFileLayout* layout : prices.Unreadable()) {
     err << layout->file_name << ": not found in the current directory or not readable; what it prices is left out\n";
   }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tv {
 
@@ -26,7 +27,10 @@ class FileLock {
   static std::optional<FileLock> Take(const Request& request, std::string& why);
 
   FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  FileLock& operator=(FileLock&&) = delete;
+  FileLock& operator=(FileLock&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
   FileLock(const FileLock&) = delete;
   ~FileLock();
 

@@ -306,12 +306,12 @@ TEST_F(JobToolTest, BadRowsAreNamedOnStderrAndNothingIsWritten) {
     const JobRun run = Job(args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "job.csv:3: Amps \"abc\" is not a number\n");
+    EXPECT_EQ(run.err, "\"job.csv\":3: Amps \"abc\" is not a number\n");
   }
   const JobRun missing = Job({"size", "none.csv"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "none.csv: cannot be read (No such file or directory)\n");
+  EXPECT_EQ(missing.err, "\"none.csv\": cannot be read (No such file or directory)\n");
 }
 
 TEST_F(JobToolTest, AWrongCommandLineIsStatusTwoWithTheUsage) {

@@ -293,11 +293,27 @@ TEST_F(PriceEditorScreen, NothingOfALongerRecordStaysBesideTheNextOne) {
             "                  \u255A" + testing::Repeat("\u2550", 39) + "\u255D\n");
 }
 
-TEST_F(PriceEditorScreen, ALongRecordIsShownWhole) {
-  WriteFile("WIRE.DAT", Wire("1250 mcm", "Aluminum", "THHN", 1234.567f));
-  Choose(1);
-  EXPECT_FALSE(Run());
-  EXPECT_EQ(Text(18, 21, 45), "    1250 mcm Aluminum THHN Wire  1234.567    ");
+// A record line too long for its column starts at the frame's inside, and
+// one too long even there (full 10, 10 and 5 character fields, a price in
+// E-notation) is cut: price and typed field always stay inside the frame.
+TEST_F(PriceEditorScreen, ALongRecordLineStaysInsideTheFrame) {
+  struct Case {
+    const char* name;
+    testing::RecordBytes record;
+    std::string line;  // columns 20 to 60, the frame's sides included
+  };
+  const Case cases[] = {
+      {"moved left, shown whole", Wire("1250 mcm", "Aluminum", "THHN", 1234.567f),
+       "\u25511250 mcm Aluminum THHN Wire  1234.567  \u2551"},
+      {"cut before the price", Wire("1234567890", "ABCDEFGHIJ", "VWXYZ", 1.766429E-04f),
+       "\u25511234567890 ABCDEFGHIJ VW  1.766429E-04 \u2551"},
+  };
+  for (const Case& c : cases) {
+    WriteFile("WIRE.DAT", c.record);
+    Choose(1);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(Text(18, 20, 41), c.line) << c.name;
+  }
 }
 
 TEST_F(PriceEditorScreen, EscClosesTheFileAndShowsTheMenuAgain) {
