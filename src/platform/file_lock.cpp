@@ -51,7 +51,7 @@ std::string Holder(int fd) {
     fields >> number >> type;
     if (type == "->") continue;  // a waiter, not a holder
     fields >> advisory >> mode >> pid >> file;
-    if (type != "FLOCK" || file != wanted || pid == std::to_string(getpid())) continue;
+    if (type != "FLOCK" || file != wanted) continue;
     std::ifstream comm("/proc/" + pid + "/comm");
     std::string program;
     std::getline(comm, program);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include "codes/conductor_sizes.h"
 #include "cost/csv_folder.h"
 #include "cost/price_check.h"
+#include "cost/price_lock.h"
 #include "cost/price_lookups.h"
 #include "support/price_fixtures.h"
 
@@ -384,6 +386,38 @@ TEST_F(PricesToolTest, CheckExitsOneAndNamesMissingFiles) {
   EXPECT_EQ(Run({"check"}), 1);
   EXPECT_TRUE(out.str().starts_with("WIRE.DAT: not found in the current directory\n"
                                     "CONDUIT.DAT: no record for 1/2 E.M.T.\n"));
+}
+
+// While another run holds the price files, the tool waits a few seconds,
+// then says who holds them and stops without writing.
+TEST_F(PricesToolTest, APriceSetHeldByAnotherRunIsWaitedForThenLeftAlone) {
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  std::string why;
+  auto held = LockPriceFiles(FileLock::Kind::kShared, why);
+  ASSERT_TRUE(held) << why;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kPriceLockWait);
+  EXPECT_EQ(err.str(), "The price files here are in use (unit_tests, process " + std::to_string(getpid()) +
+                           "), so nothing was done; try again when it has finished.\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"in"});
+  EXPECT_EQ(Run({"check"}), 1) << "a reader beside a reader";
+  EXPECT_TRUE(out.str().starts_with("WIRE.DAT: not found")) << out.str();
+}
+
+// One line that never ends is refused once it is longer than any price row,
+// without being read again and again: the time and the memory stay those of
+// the file's length.
+TEST_F(PricesToolTest, ALineLongerThanAnyPriceRowIsRefused) {
+  std::string endless = "Size,Material,Insulation,Price\n12,Copper,THW,";
+  endless += std::string(std::size_t{32} << 20, '1');
+  WriteCsvs("in", "", kConduitCsv, kFittingsCsv);
+  WriteFile("in/wire.csv", endless);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run({"import", "in"}), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(err.str(), "\"in/wire.csv\" line 2: a row longer than 65536 bytes, which no price row comes near\n"
+                       "Nothing was written.\n");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "cost/replacement_set.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -145,6 +148,176 @@ TEST(ReplacementSetTest, AJournalThatCannotBeReadStopsEveryCommandAndIsKept) {
   EXPECT_EQ(RunPricesTool({"import", "in"}, out, err), 1);
   EXPECT_TRUE(err.str().starts_with(QuotedName(kReplacementJournal) + ": ")) << err.str();
   EXPECT_EQ(FileText(std::string(kReplacementJournal)), "something else");
+}
+
+
+
+std::string JournalOf(std::initializer_list<std::array<std::string, 4>> entries) {
+  std::string text = "tarnveld-prices journal 1\nreplacing\n";
+  for (const auto& fields : entries) {
+    for (const std::string& f : fields) text += f + '\0';
+  }
+  return text;
+}
+
+int Check(std::ostringstream& err) {
+  std::ostringstream out;
+  return RunPricesTool({"check"}, out, err);
+}
+
+// A journal the tool did not write, or one that names what it may not
+// hold, moves nothing: not the files outside the folder it names, not the
+// price files, not itself.
+TEST(ReplacementJournalTest, OnlyTheNamesOfThisFolderAndTheToolsOwnFilesAreActedOn) {
+  testing::ScratchDirectory dir;
+  fs::create_directory("victim");
+  WriteFile("victim/keep", std::string("keep me"));
+  WriteFile("victim/planted", std::string("planted"));
+  fs::create_directory("prices");
+  fs::current_path("prices");
+  const std::string outside = fs::absolute("../victim").lexically_normal().string();
+  struct Case {
+    const char* name;
+    std::array<std::string, 4> entry;
+  };
+  const Case cases[] = {
+      {"absolute paths", {outside + "/keep", "", outside + "/planted", "renamed"}},
+      {"paths up and out", {"../victim/keep", "", "../victim/planted", "renamed"}},
+      {"a file that is no price file", {"notes.txt", "", ".notes.txt.oldAbC123", "renamed"}},
+      {"a copy outside the folder", {"WIRE.DAT", "", "../victim/planted", "renamed"}},
+      {"a copy of another name", {"WIRE.DAT", "", "precious", "renamed"}},
+      {"a staged content of another name", {"WIRE.DAT", "../victim/keep", "", "renamed"}},
+  };
+  for (const Case& c : cases) {
+    WriteFile("WIRE.DAT", std::string("old wire"));
+    WriteFile("notes.txt", std::string("notes"));
+    WriteFile("precious", std::string("precious"));
+    WriteFile(std::string(kReplacementJournal), JournalOf({c.entry}));
+    const auto before = Folder();
+    std::ostringstream err;
+    EXPECT_EQ(Check(err), 1) << c.name;
+    EXPECT_TRUE(err.str().starts_with(QuotedName(kReplacementJournal) + ": the record of a replacement cut short "
+                                                                         "names \""))
+        << c.name << ": " << err.str();
+    EXPECT_NE(err.str().find("nothing was renamed or removed"), std::string::npos) << c.name;
+    EXPECT_EQ(Folder(), before) << c.name;
+    EXPECT_EQ(FileText("../victim/keep"), "keep me") << c.name;
+    EXPECT_EQ(FileText("../victim/planted"), "planted") << c.name;
+  }
+  fs::current_path("..");
+}
+
+TEST(ReplacementJournalTest, AJournalThatIsALinkOrAnotherUsersIsNotActedOn) {
+  testing::ScratchDirectory dir;
+  WriteFile("WIRE.DAT", std::string("old wire"));
+  WriteFile(".WIRE.DAT.oldAbC123", std::string("planted wire"));
+  WriteFile("elsewhere", JournalOf({{"WIRE.DAT", "", ".WIRE.DAT.oldAbC123", "renamed"}}));
+  fs::create_symlink("elsewhere", std::string(kReplacementJournal));
+  std::ostringstream err;
+  EXPECT_EQ(Check(err), 1);
+  EXPECT_TRUE(err.str().starts_with(QuotedName(kReplacementJournal) +
+                                    ": the record of a replacement cut short is a link, so it is not acted on"))
+      << err.str();
+  EXPECT_EQ(FileText("WIRE.DAT"), "old wire");
+
+  if (geteuid() != 0) GTEST_SKIP() << "a journal of another user takes root to make";
+  fs::remove(std::string(kReplacementJournal));
+  fs::rename("elsewhere", std::string(kReplacementJournal));
+  ASSERT_EQ(chown(std::string(kReplacementJournal).c_str(), 65534, 65534), 0);
+  std::ostringstream foreign;
+  EXPECT_EQ(Check(foreign), 1);
+  EXPECT_NE(foreign.str().find("is owned by another user, so it is not acted on"), std::string::npos)
+      << foreign.str();
+  EXPECT_EQ(FileText("WIRE.DAT"), "old wire");
+  EXPECT_EQ(FileText(".WIRE.DAT.oldAbC123"), "planted wire") << "a leftover of another user is not ours";
+}
+
+// A removal that fails once the new files stand is said and fails the run:
+// a journal that stays would have the next run put the old files back, so
+// they are put back at once; a copy of an old file that stays is removed
+// by the next run.
+TEST(ReplacementJournalTest, ARemovalThatFailsIsSaidAndTheNextRunLeavesAWholeSet) {
+  struct Case {
+    const char* name;
+    std::string refused;  // the start of the name whose removal fails
+    std::map<std::string, std::string> after;  // the set once the next run is done
+  };
+  const Case cases[] = {{"the journal", std::string(kReplacementJournal), kOld}, {"a copy", ".CONDUIT.DAT.old", kNew}};
+  for (const Case& c : cases) {
+    testing::ScratchDirectory dir;
+    for (const auto& [name, content] : kOld) WriteFile(name, content);
+    std::ostringstream err;
+    ReplacementSet set({.remove = [&](const std::string& path) {
+      return BaseOf(path).starts_with(c.refused) ? EIO : ReplacementOptions::RemoveFile(path);
+    }});
+    for (const auto& [name, content] : kNew) ASSERT_TRUE(set.Add("./" + name, content, err)) << err.str();
+    EXPECT_FALSE(set.Commit(err)) << c.name;
+    EXPECT_NE(err.str().find("cannot be removed (Input/output error)"), std::string::npos) << c.name << err.str();
+
+    std::ostringstream next;
+    EXPECT_EQ(Check(next), 1) << c.name << ": check reports the files' look-ups";
+    EXPECT_EQ(Folder(), c.after) << c.name << ": " << next.str();
+  }
+}
+
+// A step of the undo that fails is named and fails the run; the journal
+// stays, and the run after it finishes the undo.
+TEST(ReplacementJournalTest, AnUndoStepThatFailsIsNamedAndTheNextRunFinishesIt) {
+  testing::ScratchDirectory dir;
+  for (const auto& [name, content] : kOld) WriteFile(name, content);
+  std::ostringstream err;
+  int commits = 0;
+  ReplacementSet set({.commit = [&](const StagedReplacement& staged) {
+    if (++commits < 2) return CommitReplacement(staged);
+    // The first file's name is taken by a folder that is not empty: its
+    // old content cannot be renamed back over it.
+    fs::remove("WIRE.DAT");
+    fs::create_directories("WIRE.DAT/in-the-way");
+    return WriteResult{"Input/output error", WriteResult::Refusal::kFailed};
+  }});
+  for (const char* name : {"WIRE.DAT", "CONDUIT.DAT", "FITTINGS.DAT"}) {
+    ASSERT_TRUE(set.Add(std::string("./") + name, kNew.at(name), err)) << err.str();
+  }
+  EXPECT_FALSE(set.Commit(err));
+  EXPECT_NE(err.str().find("\"./WIRE.DAT\": cannot get its old content back (Is a directory)"), std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("could not all be put back"), std::string::npos) << err.str();
+
+  std::ostringstream blocked;
+  EXPECT_EQ(Check(blocked), 1);
+  EXPECT_NE(blocked.str().find("could not all be put back"), std::string::npos) << blocked.str();
+  EXPECT_EQ(blocked.str().find("as they were before"), std::string::npos) << blocked.str();
+  EXPECT_TRUE(fs::exists(std::string(kReplacementJournal)));
+
+  fs::remove_all("WIRE.DAT");
+  std::ostringstream next;
+  Check(next);
+  EXPECT_NE(next.str().find("are as they were before it."), std::string::npos) << next.str();
+  EXPECT_EQ(Folder(), kOld);
+}
+
+// What killed runs left behind goes with the next run, and only that: the
+// tool's own names beside the price files and the journal, the user's own.
+TEST(ReplacementJournalTest, LeftoversOfRunsCutShortAreRemovedAndNothingElse) {
+  testing::ScratchDirectory dir;
+  for (const char* name : {".WIRE.DAT.newAbC123", ".conduit.dat.oldxyz789", "..tarnveld-prices.journal.newQ1w2E3"}) {
+    WriteFile(name, std::string("left"));
+  }
+  const std::map<std::string, std::string> kept = {{".WIRE.DAT.newAbC", "not the pattern"},
+                                                   {"WIRE.DAT.newAbC123", "not hidden"},
+                                                   {".notes.txt.newAbC123", "another file's"}};
+  for (const auto& [name, content] : kept) WriteFile(name, content);
+  auto expected = kept;
+  if (geteuid() == 0) {
+    WriteFile(".FITTINGS.DAT.oldForeig", std::string("another user's"));
+    ASSERT_EQ(chown(".FITTINGS.DAT.oldForeig", 65534, 65534), 0);
+    expected[".FITTINGS.DAT.oldForeig"] = "another user's";
+  }
+  std::ostringstream err;
+  Check(err);
+  EXPECT_TRUE(err.str().starts_with("Removed 3 files left behind by runs of tarnveld-prices cut short.\n"))
+      << err.str();
+  EXPECT_EQ(Folder(), expected);
 }
 
 }  // namespace
