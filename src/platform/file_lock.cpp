@@ -16,7 +16,9 @@ namespace tv {
 
 namespace {
 
-constexpr auto kRetryEvery = std::chrono::milliseconds(20);
+// Often: a run that replaces the files one after another leaves gaps of a
+// few milliseconds, and a reader that looked less often would miss them.
+constexpr auto kRetryEvery = std::chrono::milliseconds(1);
 
 // The lock file, opened for reading only (a lock needs no more) and never
 // through a link, so a link planted at its name makes no file elsewhere.
