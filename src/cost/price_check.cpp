@@ -127,8 +127,12 @@ void PriceFileCheck::Take(Bytes record) {
   }
   bool matched = false;
   const std::string_view size = FieldText(record, layout.TextFields()[0]);
-  // Only the look-ups of the record's size can match it.
-  if (const auto sized = by_size_.find(WithoutPadding(size)); sized != by_size_.end()) {
+  // Only the look-ups of the record's size can match it, and every size
+  // starts with a digit: a record of zeros (a file never written) is passed
+  // at once.
+  const bool sized_like_one = !size.empty() && size[0] >= '0' && size[0] <= '9';
+  if (const auto sized = sized_like_one ? by_size_.find(WithoutPadding(size)) : by_size_.end();
+      sized != by_size_.end()) {
     for (const std::size_t i : sized->second) {
       Query& q = queries_[i];
       if (!Matches(record, layout, q.query)) continue;
