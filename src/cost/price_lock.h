@@ -14,7 +14,8 @@
 namespace tv::cost {
 
 inline constexpr std::string_view kPriceLockFile = ".tarnveld-prices.lock";
-// Long enough for an import of the largest price files to finish.
+// A few seconds: the time an import of price files of the usual size takes
+// many times over, and still a short wait for one who is told to try again.
 inline constexpr std::chrono::seconds kPriceLockWait{5};
 
 // The lock, or nullopt with `why` naming who holds it.
