@@ -6,6 +6,7 @@
 #include "codes/code_option.h"
 #include "codes/code_set.h"
 #include "codes/edition.h"
+#include "cost/price_lock.h"
 #include "format/command_options.h"
 #include "format/quoted_text.h"
 #include "job/job_circuits.h"
@@ -73,19 +74,33 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   std::string reason;
   const auto text = ReadRegularPath(command.job_file, kJobFileLimit, reason);
   if (!text) {
-    err << command.job_file << ": cannot be read (" << reason << ")\n";
+    err << QuotedName(command.job_file) << ": cannot be read (" << reason << ")\n";
     return 1;
   }
   const codes::Edition& edition = codes::EditionOf(command.code);
   const JobCircuits job = ReadJobCircuits(*text, edition);
   if (!job.problems.empty()) {
-    for (const JobProblem& p : job.problems) DataError(kProgram, command.job_file, p.line, p.reason, err);
+    for (const JobProblem& p : job.problems) {
+      DataError(kProgram, QuotedName(command.job_file), p.line, p.reason, err);
+    }
     return 1;
   }
-  if (job.circuits.empty()) err << command.job_file << ": no circuits, only the header\n";
+  if (job.circuits.empty()) err << QuotedName(command.job_file) << ": no circuits, only the header\n";
 
+  // The price files are read as one set, never while an import replaces
+  // them; what the index keeps of them is all the pricing needs.
+  std::optional<FileLock> reading;
+  if (options.prices == nullptr) {
+    std::string why;
+    reading = cost::LockPriceFiles(options.folder, FileLock::Kind::kShared, why);
+    if (!reading) {
+      err << kProgram << ": " << cost::PriceFilesInUse(why) << '\n';
+      return 1;
+    }
+  }
   cost::PriceFolder folder_prices(options.folder);
   const cost::PriceIndex prices = cost::PriceIndex::Read(options.prices != nullptr ? *options.prices : folder_prices);
+  reading.reset();
   for (const cost::PriceFileLayout* layout : prices.Unreadable()) {
     err << layout->file_name << ": not found in the current directory or not readable; what it prices is left out\n";
   }

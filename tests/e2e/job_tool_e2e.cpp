@@ -66,7 +66,7 @@ TEST_F(JobToolE2e, ABadRowIsNamedByFileAndLineAndNothingIsWritten) {
                                      "K2,4,C,abc,240,110,2,28\n";
   EXPECT_EQ(Job("size job.csv"), 1);
   EXPECT_EQ(out_, "");
-  EXPECT_TRUE(err_.starts_with("tarnveld-job: job.csv:3: ")) << err_;
+  EXPECT_TRUE(err_.starts_with("tarnveld-job: \"job.csv\":3: ")) << err_;
 }
 
 TEST_F(JobToolE2e, WithoutPriceFilesEachIsNamedAndTheSizesAreStillGiven) {
