@@ -32,7 +32,7 @@ for path in ./usr/bin/tarnveld ./usr/bin/tarnveld-prices ./usr/bin/tarnveld-job 
             ./usr/share/doc/tarnveld/README.md ./usr/share/doc/tarnveld/copyright \
             ./usr/share/doc/tarnveld/changelog.gz \
             ./usr/share/tarnveld/examples/prices/wire.csv ./usr/share/tarnveld/examples/prices/conduit.csv \
-            ./usr/share/tarnveld/examples/prices/fittings.csv; do
+            ./usr/share/tarnveld/examples/prices/fittings.csv ./usr/share/tarnveld/examples/labor/labor.csv; do
   printf '%s\n' "$contents" | grep -qxF "$path" || fail "does not hold $path"
 done
 

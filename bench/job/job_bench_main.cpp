@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/raceway.h"
 #include "cost/price_lookups.h"
 #include "cost/price_records.h"
 #include "scratch_directory.h"
@@ -31,7 +32,7 @@ using tv::bench::ScratchDirectory;
 
 struct Settings {
   std::string job;
-  int circuits = 10000;
+  int circuits = 100000;
   int records = 100000;
   int runs = 5;
 };
@@ -76,7 +77,8 @@ void WritePriceFiles(const std::string& dir, int records) {
   }
   std::vector<ConduitRecord> conduits;
   std::vector<FittingRecord> fitting_records;
-  for (auto type : kConduitTypeWords) {
+  for (const auto& conduit_type : tv::codes::kConduitTypes) {
+    const std::string_view type = conduit_type.price_word;
     for (auto size : kTradeSizes) {
       conduits.push_back({TextField<10>::Padded(size), TextField<10>::Padded(type), 0.4f + 0.1f * float(conduits.size())});
       for (auto word : kFittingWords) {

@@ -83,7 +83,17 @@ struct MotorConductorStep {
   float thw, thhn;  // copper, amperes
 };
 
+// A row of a three-phase full-load table: the horsepower as its list shows
+// it, and the current in each column of the three-phase voltage list (0
+// where the column lists none).
+struct ThreePhaseRow {
+  std::string_view text;
+  float hp;
+  std::array<float, 6> amps;  // by item of the three-phase voltage list
+};
+
 struct MotorTables {
+  // Single-phase motors.
   std::span<const std::string_view> voltage_texts;  // the voltage list
   std::span<const int> voltages;                    // its volts, item by item
   std::span<const FullLoadRow> full_load;           // by row of the horsepower list
@@ -94,6 +104,25 @@ struct MotorTables {
   std::span<const int> standard_ratings;
   int smallest_fuse;  // a fuse for this current or less is sized at it; 0: no such rule
   std::span<const MotorConductorStep> conductor_steps;
+  // Three-phase motors; all empty where the edition sizes single-phase
+  // motors only, and the nameplate then asks no phase.
+  std::span<const std::string_view> three_phase_voltage_texts;
+  std::span<const int> three_phase_voltages;        // at most six, the columns of ThreePhaseRow
+  std::span<const ThreePhaseRow> three_phase_full_load;
+  std::span<const DeviceMultipliers> three_phase_devices;  // by item of the device menu
+  // The feeder of a group of motors is sized: its conductor, device and
+  // grounding conductor.
+  bool sizes_feeders = false;
+};
+
+// ---- grounding --------------------------------------------------------------------
+
+// A row of the equipment grounding conductor table: the largest device
+// rating it serves, and the smallest conductor of each metal, as rows of
+// codes::kConductorSizes.
+struct GroundingRow {
+  int rating;
+  int copper, aluminum;
 };
 
 // ---- boxes ----------------------------------------------------------------------
@@ -142,13 +171,6 @@ struct AdjustmentBand {
   int percent;
 };
 
-// The smallest grounding conductor for a protective device rating, as rows
-// of codes::kConductorSizes.
-struct GroundingRow {
-  int rating;
-  int copper, aluminum;
-};
-
 // A raceway's allowed fill in each of its trade sizes, ten-thousandths of a
 // square inch, by FillColumn; 0 past the sizes it is made in.
 struct ChainRaceway {
@@ -162,11 +184,42 @@ struct CircuitTables {
   AmpacityColumn thw_column, thhn_column;   // the column each insulation is sized in
   std::span<const AdjustmentBand> adjustment;
   std::span<const int> standard_ratings;     // of the protective devices, smallest first
-  std::span<const GroundingRow> grounding;   // by rating, smallest first
   std::span<const ChainRaceway> raceways;
   std::span<const std::string_view, 12> trade_sizes;  // of the raceways' columns
   std::array<int, 3> fill_percent;           // by FillColumn
   float k_copper, k_aluminum;                // the resistance of a circular-mil-foot in the drop formula
+};
+
+// ---- the reference tables ------------------------------------------------------
+
+// A row of the ampacity table the reference menu shows: copper and aluminum
+// at 60, 75 and 90 degrees C; 0 where the table lists none.
+struct ReferenceAmpacityRow {
+  std::string_view size;  // as the result lines name it: "1/0", "250 mcm"
+  std::array<int, 3> copper;
+  std::array<int, 3> aluminum;
+};
+
+// The tables the reference menu offers after its own four. An edition that
+// leaves them empty has the menu as it always was.
+struct ReferenceTables {
+  std::span<const ReferenceAmpacityRow> ampacity;
+  std::span<const AdjustmentBand> adjustment;  // a `high` of INT_MAX: "and above"
+};
+
+// ---- the voltage drop calculator -----------------------------------------------
+
+// A size the calculator takes, as it is typed, and its resistance in ohms
+// per 1000 feet.
+struct DropResistance {
+  std::string_view size;
+  float copper, aluminum;
+};
+
+struct VoltageDropTables {
+  // Smallest size first. Empty: the calculator's own table of copper
+  // resistances, aluminum reckoned from copper.
+  std::span<const DropResistance> resistances;
 };
 
 // ---- the edition ----------------------------------------------------------------
@@ -178,8 +231,13 @@ struct Edition {
   std::string_view marker;       // shown at the right of every title band; "" for none
   WireTables wire;
   MotorTables motor;
+  // By rating, smallest first; empty where no equipment grounding conductor
+  // is sized.
+  std::span<const GroundingRow> equipment_grounding;
   BoxFillTables box_fill;
   ConduitSelectorTables conduit_selector;
+  ReferenceTables reference = {};
+  VoltageDropTables voltage_drop = {};
   // The sizing chain; nullptr where the edition sizes a circuit by its wire
   // tables alone.
   const CircuitTables* circuit = nullptr;

@@ -233,6 +233,42 @@ std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<
   }
 }
 
+std::optional<std::string> OtherFormProblem(const std::vector<std::string>& fields, std::string_view header) {
+  std::string text;
+  for (std::size_t f = 0; f < fields.size(); ++f) text += (f ? "," : "") + fields[f];
+  if (text.find('\0') != std::string::npos || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    return "the file looks like UTF-16 text, which the CSV form is not; save it as UTF-8";
+  }
+  if (fields.size() == 1 && text.find(';') != std::string::npos) {
+    return "the fields are separated by semicolons, where the CSV form takes commas (" + std::string(header) + ")";
+  }
+  return std::nullopt;
+}
+
+struct CsvRowStream::Reader {
+  RowReader reader;
+};
+
+CsvRowStream::CsvRowStream() : reader_(std::make_unique<Reader>()) {}
+CsvRowStream::~CsvRowStream() = default;
+
+void CsvRowStream::Feed(std::string_view piece) { reader_->reader.Feed(piece); }
+
+CsvRowStream::Got CsvRowStream::Next(CsvRow& row, bool at_end, std::vector<std::string>& problems) {
+  for (;;) {
+    switch (reader_->reader.Next(row, at_end, problems)) {
+      case RowReader::Got::kRow:
+        if (IsBlankRow(row)) continue;
+        return Got::kRow;
+      case RowReader::Got::kNeedMore: return Got::kNeedMore;
+      case RowReader::Got::kEnd: return Got::kEnd;
+      case RowReader::Got::kFault: return Got::kFault;
+    }
+  }
+}
+
+std::size_t CsvRowStream::Pending() const { return reader_->reader.Pending(); }
+
 std::string ShownText(std::string_view cp437) {
   std::string out;
   for (char c : cp437) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
@@ -351,12 +387,8 @@ void CsvImporter::TakeHeader(std::size_t line, const std::vector<std::string>& f
   if (text == header_) return;
   const std::string where = "line " + std::to_string(line) + ": ";
   good_ = false;
-  if (text.find('\0') != std::string::npos || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    problems_.push_back(where + "the file looks like UTF-16 text, which the CSV form is not; save it as UTF-8");
-    stopped_ = true;
-  } else if (fields.size() == 1 && text.find(';') != std::string::npos) {
-    problems_.push_back(where + "the fields are separated by semicolons, where the CSV form takes commas (" +
-                        header_ + ")");
+  if (const auto other = OtherFormProblem(fields, header_)) {
+    problems_.push_back(where + *other);
     stopped_ = true;
   } else {
     problems_.push_back(where + "the header row must read " + header_);

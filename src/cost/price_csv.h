@@ -80,6 +80,37 @@ struct CsvRow {
 // n: ...", and returns nullopt.
 std::optional<std::vector<CsvRow>> ParseRows(std::string_view text, std::vector<std::string>& problems);
 
+// ParseRows a piece at a time, for a CSV too large to hold whole: a row is
+// handed out once it is complete and its text is then let go, so the memory
+// held is that of the longest row. Rows of nothing but blanks and commas
+// are skipped.
+class CsvRowStream {
+ public:
+  CsvRowStream();
+  ~CsvRowStream();
+  CsvRowStream(const CsvRowStream&) = delete;
+  CsvRowStream& operator=(const CsvRowStream&) = delete;
+
+  enum class Got { kRow, kNeedMore, kEnd, kFault };
+  void Feed(std::string_view piece);
+  // The next row. kNeedMore: the text fed so far ends inside a row and more
+  // is to come (`at_end` false). kFault: a syntax fault, added to problems
+  // as "line n: ...".
+  Got Next(CsvRow& row, bool at_end, std::vector<std::string>& problems);
+  // The bytes fed and not yet handed out as rows.
+  std::size_t Pending() const;
+
+ private:
+  struct Reader;
+  std::unique_ptr<Reader> reader_;
+};
+
+// Where a header row shows a file of another form than the CSV form (UTF-16
+// text, fields separated by semicolons), the one message that says so, for
+// every reader of a CSV; nullopt otherwise. `header` is the header row the
+// reader expects, for the message.
+std::optional<std::string> OtherFormProblem(const std::vector<std::string>& fields, std::string_view header);
+
 // A record's text in UTF-8, for messages (control codes as their glyphs).
 std::string ShownText(std::string_view cp437);
 

@@ -38,11 +38,11 @@ Table TableOf(const CommandLineSpec& command) {
   for (const OptionSpec& spec : table.specs) table.names.emplace_back(spec.name);
   for (std::size_t i = 0; i < table.specs.size(); ++i) {
     const OptionSpec& spec = table.specs[i];
-    const int has_arg = spec.needs.empty() ? no_argument : required_argument;
+    const int has_arg = spec.needs.empty() ? no_argument : spec.value_optional ? optional_argument : required_argument;
     table.longs.push_back({table.names[i].c_str(), has_arg, nullptr, ValueOf(spec, i)});
     if (spec.letter != 0) {
       table.letters += spec.letter;
-      if (has_arg == required_argument) table.letters += ':';
+      if (has_arg != no_argument) table.letters += has_arg == optional_argument ? "::" : ":";
     }
   }
   table.longs.push_back({nullptr, 0, nullptr, 0});

@@ -24,6 +24,8 @@ struct OptionSpec {
   char letter = 0;              // 'o' for -o; 0: the long form only
   std::string_view needs = {};  // empty: takes no value; otherwise what the value is, for the message
                                 // "option '--code' needs the code tables: 2023 or built-in"
+  // The value may be left out; given, it is joined to the name: --bom=thw.
+  bool value_optional = false;
 };
 
 // What a program answers to: its name and help text, and its options.

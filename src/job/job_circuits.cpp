@@ -1,5 +1,6 @@
 #include "job/job_circuits.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -36,24 +37,33 @@ enum Column {
 struct ColumnRule {
   std::string_view name;
   bool required;
-  int width;  // of the screen's numeric field; 0 for the others
 };
 
 constexpr std::array<ColumnRule, kColumnCount> kColumns = {{
-    {"Circuit", true, 0},
-    {"Percent", true, 3},
-    {"Material", true, 0},
-    {"Amps", true, 3},
-    {"Volts", true, 3},
-    {"Feet", true, 4},
-    {"Type", true, 1},
-    {"Nonlinear", false, 0},
-    {"Ambient", true, 0},
-    {"Conduit", false, 0},
-    {"Sweeps", false, 2},
-    {"Connectors", false, 2},
-    {"Couplings", false, 2},
+    {"Circuit", true},
+    {"Percent", true},
+    {"Material", true},
+    {"Amps", true},
+    {"Volts", true},
+    {"Feet", true},
+    {"Type", true},
+    {"Nonlinear", false},
+    {"Ambient", true},
+    {"Conduit", false},
+    {"Sweeps", false},
+    {"Connectors", false},
+    {"Couplings", false},
 }};
+
+// What the sizing can serve, not what the screens' fields hold: the largest
+// conductor carries some 500 A, so six sets in parallel bound the load; a
+// run beyond 99,999 feet is no branch circuit or feeder. The volts are the
+// screen's own limit.
+constexpr float kMostAmps = 6000;
+constexpr float kMostVolts = 999;
+constexpr float kMostFeet = 99999;
+constexpr float kMostPercent = 100;
+constexpr float kMostFittings = 999;
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -71,32 +81,48 @@ bool SameWord(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Which column of the header each of ours is, -1 when absent.
-using ColumnPlaces = std::array<int, kColumnCount>;
+// Which column of the header each of ours is, -1 when absent, and the
+// columns carried.
+struct HeaderPlaces {
+  std::array<int, kColumnCount> ours;
+  std::vector<std::size_t> carried;  // header places, in their order
+  std::vector<std::string> carried_names;
+  std::size_t kept = 0;    // header cells, without the empty ones at its end
+  std::size_t fields = 0;  // header cells as written
+};
 
-std::optional<ColumnPlaces> ReadHeader(const cost::CsvRow& header, std::vector<JobProblem>& problems) {
-  ColumnPlaces places;
-  places.fill(-1);
+std::optional<HeaderPlaces> ReadHeader(const cost::CsvRow& header, const std::function<void(const JobProblem&)>& problem,
+                                       const std::function<void(const JobProblem&)>& warn) {
+  HeaderPlaces places;
+  places.ours.fill(-1);
+  places.fields = header.fields.size();
+  places.kept = header.fields.size();
+  while (places.kept > 0 && Trimmed(header.fields[places.kept - 1]).empty()) --places.kept;
   bool good = true;
-  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+  for (std::size_t i = 0; i < places.kept; ++i) {
     const std::string_view name = Trimmed(header.fields[i]);
     int found = -1;
     for (int c = 0; c < kColumnCount; ++c) {
       if (SameWord(name, kColumns[c].name)) found = c;
     }
     if (found < 0) {
-      problems.push_back({header.line, "unknown column " + QuotedText(name)});
-      good = false;
-    } else if (places[found] >= 0) {
-      problems.push_back({header.line, "column " + std::string(kColumns[found].name) + " is named twice"});
+      // Told once a name, so that a misspelt column ("Sweep") is noticed.
+      if (std::find(places.carried_names.begin(), places.carried_names.end(), name) == places.carried_names.end()) {
+        warn({header.line, "warning: column " + QuotedText(name) +
+                               " is not one the tool reads; its values are carried into the output"});
+      }
+      places.carried.push_back(i);
+      places.carried_names.emplace_back(name);
+    } else if (places.ours[found] >= 0) {
+      problem({header.line, "column " + std::string(kColumns[found].name) + " is named twice"});
       good = false;
     } else {
-      places[found] = static_cast<int>(i);
+      places.ours[found] = static_cast<int>(i);
     }
   }
   for (int c = 0; c < kColumnCount; ++c) {
-    if (kColumns[c].required && places[c] < 0) {
-      problems.push_back({header.line, "no column " + std::string(kColumns[c].name)});
+    if (kColumns[c].required && places.ours[c] < 0) {
+      problem({header.line, "no column " + std::string(kColumns[c].name)});
       good = false;
     }
   }
@@ -104,12 +130,21 @@ std::optional<ColumnPlaces> ReadHeader(const cost::CsvRow& header, std::vector<J
   return places;
 }
 
+// The figure as the message says it: "6000", "99,999".
+std::string Limit(float value) {
+  std::string digits = std::to_string(static_cast<long>(value));
+  for (std::size_t at = digits.size(); at > 3; at -= 3) {
+    if (digits.size() > 4) digits.insert(at - 3, ",");
+  }
+  return digits;
+}
+
 // One row's checks: each refused field adds its reason, and the circuit is
 // filled as far as its fields are good.
 class RowReader {
  public:
-  RowReader(const cost::CsvRow& row, const ColumnPlaces& places, std::vector<JobProblem>& problems)
-      : row_(row), places_(places), problems_(problems) {}
+  RowReader(const cost::CsvRow& row, const HeaderPlaces& places, const std::function<void(const JobProblem&)>& problem)
+      : row_(row), places_(places.ours), problem_(problem) {}
 
   bool good() const { return good_; }
 
@@ -118,12 +153,12 @@ class RowReader {
   }
 
   void Refuse(Column c, const std::string& why) {
-    problems_.push_back({row_.line, std::string(kColumns[c].name) + " " + why});
+    problem_({row_.line, std::string(kColumns[c].name) + " " + why});
     good_ = false;
   }
 
-  // A number as the screen's field of the column's width takes it: only what
-  // can be typed there, read as the field reads it. Empty is 0.
+  // A number: an optional "-", digits, an optional point and more digits,
+  // read as the screens' fields read it. Empty is 0.
   std::optional<float> Number(Column c) {
     const std::string_view text = Text(c);
     std::size_t i = text.starts_with('-') ? 1 : 0;
@@ -136,18 +171,12 @@ class RowReader {
       Refuse(c, QuotedText(text) + " is not a number");
       return std::nullopt;
     }
-    if (text.size() > static_cast<std::size_t>(kColumns[c].width)) {
-      Refuse(c, QuotedText(text) + " is longer than the " + std::to_string(kColumns[c].width) +
-                    " characters its field takes");
-      return std::nullopt;
-    }
     return ParseLeadingNumber(text);
   }
 
-  // A required number that must pass `accept`, which the screen asks for
-  // again until it does.
+  // A required number that must pass `accept` and be at most `most`.
   template <typename Accept>
-  float NumberWhere(Column c, Accept accept, std::string_view must) {
+  float NumberWhere(Column c, Accept accept, std::string_view must, float most) {
     if (Text(c).empty()) {
       Refuse(c, "is empty");
       return 0;
@@ -156,6 +185,22 @@ class RowReader {
     if (!value) return 0;
     if (!accept(*value)) {
       Refuse(c, QuotedText(Text(c)) + " must be " + std::string(must));
+      return 0;
+    }
+    if (*value > most) {
+      Refuse(c, QuotedText(Text(c)) + " must be at most " + Limit(most));
+      return 0;
+    }
+    return *value;
+  }
+
+  // An optional count of fittings, used as typed (the bill looks for none
+  // below 1), up to `kMostFittings`.
+  float Fittings(Column c) {
+    const auto value = Number(c);
+    if (!value) return 0;
+    if (*value > kMostFittings) {
+      Refuse(c, QuotedText(Text(c)) + " must be at most " + Limit(kMostFittings));
       return 0;
     }
     return *value;
@@ -202,17 +247,29 @@ class RowReader {
     return std::string(text);
   }
 
-  int Celsius(const codes::Edition& edition, int& row) {
+  // Whole degrees Celsius ("30", "30C", "30 \u00B0C") or Fahrenheit ("104F",
+  // "104 \u00B0F"), the latter to the nearest degree Celsius, which places it
+  // in the band the ambient list shows its Fahrenheit in.
+  int Celsius(const codes::Edition& edition, int& row, std::optional<int>& fahrenheit) {
     const std::string_view text = Text(kAmbient);
     if (text.empty()) {
       Refuse(kAmbient, "is empty");
       return 0;
     }
-    int celsius = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), celsius);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-      Refuse(kAmbient, QuotedText(text) + " is not a whole number of degrees Celsius");
+    int degrees = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), degrees);
+    std::string_view unit = Trimmed(text.substr(static_cast<std::size_t>(end - text.data())));
+    if (unit.starts_with("\u00B0")) unit.remove_prefix(std::string_view("\u00B0").size());
+    const bool in_f = SameWord(unit, "F");
+    if (ec != std::errc() || !(unit.empty() || SameWord(unit, "C") || in_f)) {
+      Refuse(kAmbient, QuotedText(text) + " is not a whole number of degrees Celsius, or of Fahrenheit with F (\"104F\")");
       return 0;
+    }
+    int celsius = degrees;
+    if (in_f) {
+      fahrenheit = degrees;
+      const double c = (degrees - 32) * 5.0 / 9.0;
+      celsius = static_cast<int>(c < 0 ? c - 0.5 : c + 0.5);
     }
     row = pipe_wire::AmbientRowOf(celsius, edition);
     if (row == 0) Refuse(kAmbient, QuotedText(text) + " is in no band of the ambient temperature list");
@@ -221,33 +278,36 @@ class RowReader {
 
  private:
   const cost::CsvRow& row_;
-  const ColumnPlaces& places_;
-  std::vector<JobProblem>& problems_;
+  const std::array<int, kColumnCount>& places_;
+  const std::function<void(const JobProblem&)>& problem_;
   bool good_ = true;
 };
 
-bool HoldsNothing(const cost::CsvRow& row) {
-  for (const std::string& field : row.fields) {
-    if (!Trimmed(field).empty()) return false;
-  }
-  return true;
-}
-
-std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const ColumnPlaces& places, const codes::Edition& edition,
-                                      std::vector<JobProblem>& problems) {
-  RowReader r(row, places, problems);
+std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const HeaderPlaces& places, const codes::Edition& edition,
+                                      const JobReadRules& rules, const std::function<void(const JobProblem&)>& problem) {
+  RowReader r(row, places, problem);
   JobCircuit circuit;
   circuit.line = row.line;
   circuit.name = r.Name();
+  if (rules.total_row && SameWord(circuit.name, kTotalRowName)) {
+    r.Refuse(kCircuit, QuotedText(circuit.name) + " is the name of the row of totals; rename the circuit or give "
+                                                  "--total none or --total stderr");
+  }
   pipe_wire::WireRequest& q = circuit.request;
-  q.percent = r.NumberWhere(kPercent, [](float p) { return p >= 1; }, "1 or more");
-  if (const auto m = r.Choice(kMaterial, {{"C", "Copper"}, {"A", "Aluminum"}}, "C, A, Copper or Aluminum")) {
+  q.percent = r.NumberWhere(kPercent, [](float p) { return p >= 1; }, "1 or more", kMostPercent);
+  if (const auto m = r.Choice(kMaterial, {{"C", "Cu", "Copper"}, {"A", "Al", "Aluminum", "Aluminium"}},
+                              "C, Cu, Copper, A, Al or Aluminum")) {
     q.aluminum = *m == 1;
   }
-  q.amps = r.NumberWhere(kAmps, [](float i) { return i > 0; }, "more than 0");
-  q.volts = r.NumberWhere(kVolts, [](float v) { return v > 0; }, "more than 0");
-  q.length = r.NumberWhere(kFeet, [](float l) { return l > 0; }, "more than 0");
-  q.circuit = static_cast<int>(r.NumberWhere(kType, [](float c) { return c > 0 && c <= 4; }, "1, 2, 3 or 4"));
+  q.amps = r.NumberWhere(kAmps, [](float i) { return i > 0; }, "more than 0", kMostAmps);
+  q.volts = r.NumberWhere(kVolts, [](float v) { return v > 0; }, "more than 0", kMostVolts);
+  q.length = r.NumberWhere(kFeet, [](float l) { return l > 0; }, "more than 0", kMostFeet);
+  if (const std::string_view type = r.Text(kType); type.size() == 1 && type[0] >= '1' && type[0] <= '4') {
+    q.circuit = type[0] - '0';
+  } else {
+    r.Refuse(kType, type.empty() ? std::string("is empty") : QuotedText(type) + " must be 1, 2, 3 or 4");
+    q.circuit = 0;
+  }
   if (!r.Text(kNonlinear).empty()) {
     if (const auto y = r.Choice(kNonlinear, {{"Y"}, {"N"}}, "Y or N")) {
       q.nonlinear = *y == 0;
@@ -256,7 +316,7 @@ std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const ColumnPlace
       if (q.nonlinear && q.circuit != 3 && q.circuit != 0) r.Refuse(kNonlinear, "Y applies to type 3 only");
     }
   }
-  circuit.celsius = r.Celsius(edition, q.temperature);
+  circuit.celsius = r.Celsius(edition, q.temperature, circuit.fahrenheit);
   if (const std::string_view letter = r.Text(kConduit); !letter.empty()) {
     const auto type = letter.size() == 1 ? codes::ConduitTypeOfLetter(letter[0]) : std::nullopt;
     if (type) {
@@ -265,13 +325,13 @@ std::optional<JobCircuit> ReadCircuit(const cost::CsvRow& row, const ColumnPlace
       r.Refuse(kConduit, QuotedText(letter) + " must be E, G or P");
     }
   }
-  const auto quantity = [&](Column c) { return r.Number(c).value_or(0); };
-  circuit.quantities.sweeps = quantity(kSweeps);
-  circuit.quantities.connectors = quantity(kConnectors);
-  circuit.quantities.couplings = quantity(kCouplings);
+  circuit.quantities.sweeps = r.Fittings(kSweeps);
+  circuit.quantities.connectors = r.Fittings(kConnectors);
+  circuit.quantities.couplings = r.Fittings(kCouplings);
   // A threaded type: the comparator asks for no connectors.
   if (!circuit.conduit.takes_connectors) circuit.quantities.connectors = 0;
   if (!r.good()) return std::nullopt;
+  for (std::size_t place : places.carried) circuit.carried.push_back(row.fields[place]);
   return circuit;
 }
 
@@ -287,32 +347,121 @@ JobProblem FromCsvProblem(const std::string& problem) {
   return {line, problem};
 }
 
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!NextCodePoint(text, i)) return false;
+  }
+  return true;
+}
+
+// The columns a job must have, for the message about a file of another form.
+std::string RequiredHeader() {
+  std::string header;
+  for (const ColumnRule& column : kColumns) {
+    if (!column.required) continue;
+    if (!header.empty()) header += ',';
+    header += column.name;
+  }
+  return header;
+}
+
 }  // namespace
 
+struct JobReader::State {
+  const codes::Edition* edition = nullptr;
+  JobReadRules rules;
+  Calls calls;
+  cost::CsvRowStream rows;
+  std::optional<HeaderPlaces> header;
+  bool header_seen = false;
+  bool stopped = false;
+  std::size_t next_line = 1;  // where the row being read starts, for a row too long
+  std::vector<std::string> no_columns;
+};
 
-JobCircuits ReadJobCircuits(std::string_view csv, const codes::Edition& edition) {
-  JobCircuits out;
-  std::vector<std::string> csv_problems;
-  const auto rows = cost::ParseRows(csv, csv_problems);
-  for (const std::string& p : csv_problems) out.problems.push_back(FromCsvProblem(p));
-  if (!rows) return out;
-  if (rows->empty()) {
-    out.problems.push_back({1, "no header row naming the columns"});
-    return out;
+JobReader::JobReader(const codes::Edition& edition, const JobReadRules& rules, Calls calls)
+    : state_(std::make_unique<State>()) {
+  state_->edition = &edition;
+  state_->rules = rules;
+  state_->calls = std::move(calls);
+}
+
+JobReader::~JobReader() = default;
+
+bool JobReader::Stopped() const { return state_->stopped; }
+
+const std::vector<std::string>& JobReader::CarriedColumns() const {
+  return state_->header ? state_->header->carried_names : state_->no_columns;
+}
+
+void JobReader::Feed(std::string_view piece) {
+  if (state_->stopped) return;
+  state_->rows.Feed(piece);
+  TakeRows(false);
+  if (!state_->stopped && state_->rows.Pending() > kRowLengthLimit) {
+    state_->calls.problem({state_->next_line, "a row longer than " + std::to_string(kRowLengthLimit) +
+                                                  " bytes: no row of a job"});
+    state_->stopped = true;
   }
-  const auto places = ReadHeader(rows->front(), out.problems);
-  if (!places) return out;
-  const std::size_t columns = rows->front().fields.size();
-  for (std::size_t r = 1; r < rows->size(); ++r) {
-    const cost::CsvRow& row = (*rows)[r];
-    if (HoldsNothing(row)) continue;
-    if (row.fields.size() != columns) {
-      out.problems.push_back({row.line, std::to_string(row.fields.size()) + " fields where the header names " +
-                                            std::to_string(columns)});
+}
+
+void JobReader::Finish() {
+  TakeRows(true);
+  if (!state_->stopped && !state_->header_seen) state_->calls.problem({1, "no header row naming the columns"});
+}
+
+void JobReader::TakeRows(bool at_end) {
+  State& s = *state_;
+  cost::CsvRow row;
+  std::vector<std::string> csv_problems;
+  while (!s.stopped) {
+    const auto got = s.rows.Next(row, at_end, csv_problems);
+    for (const std::string& p : csv_problems) s.calls.problem(FromCsvProblem(p));
+    csv_problems.clear();
+    if (got == cost::CsvRowStream::Got::kFault) s.stopped = true;
+    if (got != cost::CsvRowStream::Got::kRow) return;
+    s.next_line = row.line + 1;
+    // One message for the whole file: every row after it would be refused.
+    if (const auto other = cost::OtherFormProblem(row.fields, RequiredHeader()); other && !s.header_seen) {
+      s.calls.problem({row.line, *other});
+      s.stopped = true;
+      return;
+    }
+    for (const std::string& field : row.fields) {
+      if (IsUtf8(field)) continue;
+      s.calls.problem({row.line, "the file is not UTF-8 text (a spreadsheet's plain CSV is Windows-1252): "
+                                 "save it as \"CSV UTF-8\""});
+      s.stopped = true;
+      return;
+    }
+    if (!s.header_seen) {
+      s.header_seen = true;
+      s.header = ReadHeader(row, s.calls.problem, s.calls.warn);
+      // Without our columns no row can be read.
+      if (!s.header) s.stopped = true;
       continue;
     }
-    if (auto circuit = ReadCircuit(row, *places, edition, out.problems)) out.circuits.push_back(std::move(*circuit));
+    const HeaderPlaces& h = *s.header;
+    bool fits = row.fields.size() >= h.kept && row.fields.size() <= h.fields;
+    for (std::size_t f = h.kept; fits && f < row.fields.size(); ++f) fits = Trimmed(row.fields[f]).empty();
+    if (!fits) {
+      s.calls.problem({row.line, std::to_string(row.fields.size()) + " fields where the header names " +
+                                     std::to_string(h.kept)});
+      continue;
+    }
+    if (auto circuit = ReadCircuit(row, h, *s.edition, s.rules, s.calls.problem)) s.calls.each(std::move(*circuit));
   }
+}
+
+JobCircuits ReadJobCircuits(std::string_view csv, const codes::Edition& edition, const JobReadRules& rules) {
+  JobCircuits out;
+  JobReader reader(edition, rules,
+                   {.each = [&](JobCircuit&& c) { out.circuits.push_back(std::move(c)); },
+                    .problem = [&](const JobProblem& p) { out.problems.push_back(p); },
+                    .warn = [&](const JobProblem& p) { out.warnings.push_back(p); }});
+  reader.Feed(csv);
+  reader.Finish();
+  out.carried_columns = reader.CarriedColumns();
   return out;
 }
 

@@ -19,10 +19,11 @@ struct JobToolOptions {
 };
 
 // args without the program name, in the programs' shared style
-// (format/command_options.h): "size JOB.csv" and its options, or -h/--help
-// or -V/--version. Returns the exit status: 0 done, 1 a job
-// file that cannot be read or has bad rows (nothing is written to `out`) or
-// output that cannot be written, 2 a wrong command line.
+// (format/command_options.h): "size JOB.csv" ("-": standard input) and its
+// options, or -h/--help or -V/--version. Returns the exit status: 0 done, 1
+// a job file or labor units that cannot be read or have bad rows (nothing is
+// written, to `out` or to the -o file) or output that cannot be written, 2 a
+// wrong command line.
 int RunJobTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                const JobToolOptions& options);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <algorithm>
 #include <limits>
@@ -187,6 +188,27 @@ WriteResult FollowForWriting(const std::string& path, std::string& destination) 
 }
 
 WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged) {
+  StagingWriter writer;
+  WriteResult result = writer.Open(path);
+  if (result.ok()) result = writer.Write(content);
+  if (result.ok()) result = writer.Finish(staged);
+  return result;
+}
+
+StagingWriter::~StagingWriter() { Drop(); }
+
+void StagingWriter::Drop() {
+  if (fd_ >= 0) {
+    close(fd_);
+    unlink(staged_.temp.c_str());
+  }
+  fd_ = -1;
+  open_ = false;
+  staged_ = {};
+}
+
+WriteResult StagingWriter::Open(const std::string& path) {
+  Drop();
   const Destination dest = FollowLinks(path);
   if (dest.foreign_link) return ForeignLink();
   if (dest.error != 0) return Failure(dest.error);
@@ -202,7 +224,8 @@ WriteResult StageReplacement(const std::string& path, std::string_view content, 
   // from its other names, or could not be made at all.
   const std::string folder = FolderOf(dest.path);
   const auto in_place = [&] {
-    staged = {.target = dest.path, .in_place = true, .content = std::string(content), .st = dest.st};
+    staged_ = {.target = dest.path, .in_place = true, .st = dest.st};
+    open_ = true;
     return WriteResult{};
   };
   if (dest.exists && (dest.st.st_nlink > 1 || access(folder.c_str(), W_OK) != 0)) return in_place();
@@ -221,27 +244,59 @@ WriteResult StageReplacement(const std::string& path, std::string_view content, 
   const mode_t umask_now = umask(0);
   umask(umask_now);
   const mode_t mode = dest.exists ? (dest.st.st_mode & 07777) : (0666 & ~umask_now);
-  int error = 0;
-  if (fchmod(fd, mode) != 0) error = errno;
+  if (fchmod(fd, mode) != 0) {
+    const int error = errno;
+    close(fd);
+    unlink(temp.c_str());
+    return Failure(error);
+  }
   // A file of another owner or group (one the user may write through its
   // group, or any file when root saves it) would become the user's own, and a
   // set-group-ID bit the user may not set would be dropped: such a file is
   // rewritten where it stands instead, so that it stays its owner's.
   struct stat made {};
-  if (error == 0 && dest.exists && fstat(fd, &made) == 0 &&
+  if (dest.exists && fstat(fd, &made) == 0 &&
       (made.st_uid != dest.st.st_uid || made.st_gid != dest.st.st_gid || (made.st_mode & 07777) != mode)) {
     close(fd);
     unlink(temp.c_str());
     return in_place();
   }
-  if (error == 0) error = WriteAll(fd, content);
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    unlink(temp.c_str());
+  fd_ = fd;
+  staged_ = {.temp = temp, .target = dest.path};
+  open_ = true;
+  return WriteResult{};
+}
+
+WriteResult StagingWriter::Write(std::string_view piece) {
+  if (!open_) return Failure(EBADF);
+  if (staged_.in_place) {
+    staged_.content += piece;
+    return WriteResult{};
+  }
+  if (const int error = WriteAll(fd_, piece); error != 0) {
+    Drop();
     return Failure(error);
   }
-  staged = {.temp = temp, .target = dest.path};
+  return WriteResult{};
+}
+
+WriteResult StagingWriter::Finish(StagedReplacement& staged) {
+  if (!open_) return Failure(EBADF);
+  if (!staged_.in_place) {
+    int error = 0;
+    if (fsync(fd_) != 0) error = errno;
+    if (close(fd_) != 0 && error == 0) error = errno;
+    fd_ = -1;
+    if (error != 0) {
+      unlink(staged_.temp.c_str());
+      staged_ = {};
+      open_ = false;
+      return Failure(error);
+    }
+  }
+  staged = std::move(staged_);
+  staged_ = {};
+  open_ = false;
   return WriteResult{};
 }
 
@@ -349,6 +404,89 @@ bool ReadRegularFileInPieces(const std::string& folder, const std::string& name,
   }
   close(fd);
   return ok;
+}
+
+RereadableInput::~RereadableInput() {
+  if (owned_ && fd_ >= 0) close(fd_);
+  if (copy_fd_ >= 0) close(copy_fd_);
+}
+
+bool RereadableInput::OpenPath(const std::string& path, std::string& reason) {
+  fd_ = OpenRegularPath(path);
+  if (fd_ < 0) {
+    reason = errno == EINVAL ? "not a regular file" : std::strerror(errno);
+    return false;
+  }
+  owned_ = true;
+  return true;
+}
+
+void RereadableInput::OpenStandardInput() {
+  fd_ = STDIN_FILENO;
+  owned_ = false;
+  const off_t at = lseek(fd_, 0, SEEK_CUR);
+  struct stat info {};
+  const bool seekable = at >= 0 && fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+  start_ = seekable ? at : 0;
+  copying_ = !seekable;
+}
+
+bool RereadableInput::Read(std::size_t piece, const std::function<bool(std::string_view)>& each,
+                           std::string& reason) {
+  if (fd_ < 0) {
+    reason = std::strerror(EBADF);
+    return false;
+  }
+  int from = fd_;
+  const bool copy = copying_ && !read_once_;
+  if (copy) {
+    // Unnamed from the start, so nothing is left behind however the run ends.
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+    copy_fd_ = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (copy_fd_ < 0) {
+      std::string name = folder + "/.tarnveld-job-XXXXXX";
+      copy_fd_ = mkostemp(name.data(), O_CLOEXEC);
+      if (copy_fd_ >= 0) unlink(name.c_str());
+    }
+    if (copy_fd_ < 0) {
+      reason = std::string("no copy can be made in ") + folder + " (" + std::strerror(errno) + ")";
+      return false;
+    }
+  } else if (copying_) {
+    from = copy_fd_;
+    if (lseek(from, 0, SEEK_SET) < 0) {
+      reason = std::strerror(errno);
+      return false;
+    }
+  } else if (read_once_ && lseek(from, static_cast<off_t>(start_), SEEK_SET) < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  read_once_ = true;
+  std::vector<char> buffer(std::max<std::size_t>(piece, 1));
+  bool wanted = true;
+  for (;;) {
+    const ssize_t n = read(from, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) return true;
+    const std::string_view got(buffer.data(), static_cast<std::size_t>(n));
+    if (copy) {
+      if (const int error = WriteAll(copy_fd_, got); error != 0) {
+        reason = std::string("the copy of standard input failed (") + std::strerror(error) + ")";
+        return false;
+      }
+    }
+    // A reading stopped early still copies the rest, for the next reading.
+    if (wanted && !each(got)) {
+      wanted = false;
+      if (!copy) return true;
+    }
+  }
 }
 
 std::optional<std::string> ReadRegularPath(const std::string& path, std::size_t limit, std::string& reason) {

@@ -89,6 +89,30 @@ struct StagedReplacement {
   struct stat st {};    // in place: the file as it was looked at
 };
 WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged);
+
+// StageReplacement a piece at a time, for a content too long to hold whole:
+// Open decides where the content goes (a new file beside the target, or the
+// target itself, rewritten in place on the commit, which alone keeps the
+// content in memory), Write adds a piece, Finish syncs it and hands over the
+// staged replacement for CommitReplacement. Dropped before Finish, the new
+// file is removed again and the target is left as it was.
+class StagingWriter {
+ public:
+  StagingWriter() = default;
+  ~StagingWriter();
+  StagingWriter(const StagingWriter&) = delete;
+  StagingWriter& operator=(const StagingWriter&) = delete;
+
+  WriteResult Open(const std::string& path);
+  WriteResult Write(std::string_view piece);
+  WriteResult Finish(StagedReplacement& staged);
+
+ private:
+  void Drop();
+  StagedReplacement staged_;
+  int fd_ = -1;
+  bool open_ = false;
+};
 // Renames the staged content over its target, or rewrites the target in place.
 WriteResult CommitReplacement(const StagedReplacement& staged);
 // Removes a staged content that is not to be put in place.
@@ -124,6 +148,35 @@ WriteResult AppendToFile(const std::string& folder, const std::string& name, std
 // handed on before a failure stand.
 bool ReadRegularFileInPieces(const std::string& folder, const std::string& name, std::size_t piece,
                              const std::function<bool(std::string_view)>& each);
+
+// A job read twice from its start to its end, a piece at a time: the
+// regular file at a path as given (no letter case matched, opened without
+// waiting), or standard input. Standard input that cannot be read again
+// from its start (a pipe, a terminal) is copied, as it is read the first
+// time, to an unnamed file of the temporary folder ($TMPDIR, or /tmp) that
+// the next readings read, so no reading holds more than a piece.
+class RereadableInput {
+ public:
+  RereadableInput() = default;
+  ~RereadableInput();
+  RereadableInput(const RereadableInput&) = delete;
+  RereadableInput& operator=(const RereadableInput&) = delete;
+
+  // False with the reason ("No such file or directory", "not a regular file").
+  bool OpenPath(const std::string& path, std::string& reason);
+  void OpenStandardInput();
+  // Hands each piece of at most `piece` bytes to `each` in order until it
+  // returns false. False with the reason when a read (or the copy) fails.
+  bool Read(std::size_t piece, const std::function<bool(std::string_view)>& each, std::string& reason);
+
+ private:
+  int fd_ = -1;
+  bool owned_ = false;       // fd_ is ours to close
+  bool copying_ = false;     // standard input read the first time, copied to copy_fd_
+  int copy_fd_ = -1;
+  long long start_ = 0;      // where a seekable input starts
+  bool read_once_ = false;
+};
 
 // The whole content of the regular file at `path`, a path as given (no
 // letter case matched), opened without waiting. Nullopt with the reason ("No

@@ -36,10 +36,10 @@ inline constexpr MainMenuEntry kMainMenuEntries[] = {
     {"Quit Tarnveld", nullptr},
 };
 
-inline constexpr int kMainMenuItems = static_cast<int>(std::size(kMainMenuEntries));
+inline constexpr int kMainMenuItemCount = static_cast<int>(std::size(kMainMenuEntries));
 
 // The number (1 up) of the item that ends the program: the last, and the
 // only one without a screen to run.
-inline constexpr int kMainMenuQuitItem = kMainMenuItems;
+inline constexpr int kMainMenuQuitItem = kMainMenuItemCount;
 
 }  // namespace tv

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSetupItem = 8;
+constexpr int kSetupItem = MainMenuItem("Setup - Color and Database Prices");
 constexpr int kRecordRow = 18;
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 
@@ -393,7 +393,7 @@ TEST_P(BadPriceFiles, TheComparatorReportsOrBillsAndWritesNothing) {
     std::string screen;
     for (const std::string& line : lines) screen += line + "\n";
     ExpectNoNonFiniteText(screen, "the bill");
-    // The two totals end the two sections.
+    // The two totals end the two passes.
     std::vector<std::string> totals;
     for (const std::string& line : lines) {
       if (line.find("Total Material Cost") != std::string::npos) totals.push_back(line);

@@ -11,7 +11,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kBoxItem = 1;
+constexpr int kBoxItem = MainMenuItem("Box Fill and Sizing");
 constexpr int kBarCol = 30;  // a cell inside every bar of these menus
 
 struct FieldAnswer {

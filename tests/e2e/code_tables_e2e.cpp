@@ -12,7 +12,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kSetupItem = 8;
+constexpr int kSetupItem = MainMenuItem("Setup - Color and Database Prices");
 constexpr int kSetupBarCol = 30;
 constexpr int kCodeTablesRow = 10;  // the setup menu's item
 constexpr int kCodeMenuBarCol = 45;

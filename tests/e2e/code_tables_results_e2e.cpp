@@ -11,8 +11,8 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kBoxItem = 1;
-constexpr int kSelectorItem = 6;
+constexpr int kBoxItem = MainMenuItem("Box Fill and Sizing");
+constexpr int kSelectorItem = MainMenuItem("Pipe and Wire Selector and Costcomp");
 
 void Start2023(TmuxSession& tmux) {
   tmux.StartCommand(TmuxSession::QuotedBinary() + " --code 2023", 80, 25);

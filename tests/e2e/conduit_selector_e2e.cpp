@@ -10,7 +10,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kConduitSelectorItem = 2;
+constexpr int kConduitSelectorItem = MainMenuItem("Conduit Selector");
 constexpr int kWhite = 15;
 
 class ConduitSelectorE2e : public ::testing::Test {

@@ -10,7 +10,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kGeneralItem = 3;
+constexpr int kGeneralItem = MainMenuItem("General Calculations");
 constexpr int kBarCol = 30;
 constexpr int kCostRow = 12, kOhmsRow = 13, kReturnRow = 14;  // the general menu's items
 

@@ -41,11 +41,12 @@ TEST_F(JobToolE2e, PricesTheExampleJobFromTheExamplePrices) {
   ASSERT_EQ(Job("size " + job), 0) << err_;
   EXPECT_EQ(err_, "");
   EXPECT_TRUE(out_.starts_with(
-      "Circuit,THW Size,THW Conduit,THW Drop %,THW Cost,THHN Size,THHN Conduit,THHN Drop %,THHN Cost,Not Priced\n"
-      "Panel A feeder,3/0,2,0.41,1541.80,3/0,2,0.41,1469.80,\n"
-      "Lighting 1-3,10,1/2,2.40,201.90,10,1/2,2.40,194.70,\n"))
+      "Circuit,THW Size,THW Conduit,THW Drop %,THW Cost,THHN Size,THHN Conduit,THHN Drop %,THHN Cost,Not Priced,"
+      "THW Wire Ft,THHN Wire Ft,Conduit Ft,Connectors,Couplings,Sweeps\n"
+      "Panel A feeder,3/0,2,0.41,1541.80,3/0,2,0.41,1469.80,,240,240,60,2,6,2\n"
+      "Lighting 1-3,10,1/2,2.40,201.90,10,1/2,2.40,194.70,,360,360,180,2,18,2\n"))
       << out_;
-  EXPECT_TRUE(out_.ends_with("\nTotal,,,,5313.80,,,,4433.90,\n")) << out_;
+  EXPECT_TRUE(out_.ends_with("\nTotal,,,,5313.80,,,,4433.90,,,,,,,\n")) << out_;
 
   ASSERT_EQ(Job("size " + job + " --report"), 0) << err_;
   EXPECT_TRUE(out_.starts_with("TARNVELD job report\n")) << out_;
@@ -79,9 +80,9 @@ TEST_F(JobToolE2e, WithoutPriceFilesEachIsNamedAndTheSizesAreStillGiven) {
             "CONDUIT.DAT: not found in the current directory or not readable; what it prices is left out\n");
   // Nothing was priced: no cost cell, no total, and the Total row names the
   // files.
-  EXPECT_NE(out_.find("\nK1,4,1,1.60,,6,3/4,2.54,,THW wire; 1 conduit; THHN wire; 3/4 conduit\n"
+  EXPECT_NE(out_.find("\nK1,4,1,1.60,,6,3/4,2.54,,THW wire; 1 conduit; THHN wire; 3/4 conduit,330,330,110,0,0,0\n"
                       "Total,,,,,,,,,WIRE.DAT not found or not readable; FITTINGS.DAT not found or not readable; "
-                      "CONDUIT.DAT not found or not readable\n"),
+                      "CONDUIT.DAT not found or not readable,,,,,,\n"),
             std::string::npos)
       << out_;
 }
@@ -107,6 +108,35 @@ TEST_F(JobToolE2e, TheCodeTablesAreThoseNamedOnTheCommandLine) {
   EXPECT_NE(out_.find(",1,1 1/4,"), std::string::npos) << "THHN 1 in 1 1/4\n" << out_;
   EXPECT_EQ(Job("size job.csv --code 1999"), 2);
   EXPECT_EQ(out_, "");
+}
+
+// The job from a pipe, the results to a file and for a spreadsheet, through
+// the real program: the same bytes every way, and a file that starts with a
+// dash named after --.
+TEST_F(JobToolE2e, AJobFromAPipeResultsToAFileAndForASpreadsheet) {
+  ASSERT_EQ(Run(QuotedProgram(Program::kPrices) + " import '" + TARNVELD_EXAMPLE_PRICES + "'"), 0) << err_;
+  const std::string job = std::string("'") + TARNVELD_EXAMPLE_JOBS + "/small-office.csv'";
+  ASSERT_EQ(Job("size " + job), 0) << err_;
+  const std::string results = out_;
+  ASSERT_EQ(Run("cat " + job + " | " + QuotedProgram(Program::kJob) + " size -"), 0) << err_;
+  EXPECT_EQ(out_, results);
+  EXPECT_EQ(Job("size - <" + job), 0) << err_;
+  EXPECT_EQ(out_, results);
+  ASSERT_EQ(Job("size " + job + " -o out.csv"), 0) << err_;
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(TakeFile("out.csv"), results);
+
+  // A bad job leaves the file it would have written as it was.
+  std::ofstream(dir_ / "-bad.csv") << "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\nK1,4,C,abc,240,110,2,28\n";
+  std::ofstream(dir_ / "kept.csv") << "kept\n";
+  EXPECT_EQ(Job("size -o kept.csv -- -bad.csv"), 1);
+  EXPECT_TRUE(err_.starts_with("tarnveld-job: \"-bad.csv\":2: Amps")) << err_;
+  EXPECT_EQ(TakeFile("kept.csv"), "kept\n");
+
+  ASSERT_EQ(Job("size --excel " + job), 0) << err_;
+  std::string crlf = "\xEF\xBB\xBF";
+  for (char c : results) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(out_, crlf);
 }
 
 TEST_F(JobToolE2e, CommandLineStatusesVersionAndAFullOutput) {

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSetupItem = 8;
+constexpr int kSetupItem = MainMenuItem("Setup - Color and Database Prices");
 constexpr int kRecordRow = 18;
 
 std::string ReadBytes(const fs::path& path) {

@@ -10,7 +10,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kLightingItem = 4;
+constexpr int kLightingItem = MainMenuItem("Lighting Calculations (Zonal Cavity Method)");
 constexpr const char* kStatus = "Press ESC for Main Menu          ENTER For Another Calculation";
 
 TEST(LightingE2e, CountsFixturesKeepsTheRoomForAnotherFixtureAndReturns) {

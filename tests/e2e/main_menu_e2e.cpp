@@ -43,7 +43,7 @@ class MainMenuE2e : public ::testing::Test {
   // Only `item` carries the bar.
   void ExpectBarOnlyOn(int item) {
     const auto cells = tmux.Cells();
-    for (int i = 1; i <= kMainMenuItems; ++i) {
+    for (int i = 1; i <= kMainMenuItemCount; ++i) {
       EXPECT_EQ(cells.at(ItemRow(i) - 1).at(kBarColumn - 1).bg == kBarBackground, i == item) << "item " << i;
     }
   }

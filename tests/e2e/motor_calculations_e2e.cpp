@@ -11,7 +11,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kMotorItem = 5;
+constexpr int kMotorItem = MainMenuItem("Motor Calculations");
 constexpr int kFunctionRow = 10;  // the function list's item 1
 constexpr int kBarCol = 30;       // a cell inside the bars of the list and the menus
 

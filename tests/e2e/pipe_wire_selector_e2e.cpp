@@ -12,7 +12,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kSelectorItem = 6;
+constexpr int kSelectorItem = MainMenuItem("Pipe and Wire Selector and Costcomp");
 
 constexpr const char* kStatus =
     "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";

@@ -18,7 +18,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kSetupItem = 8;
+constexpr int kSetupItem = MainMenuItem("Setup - Color and Database Prices");
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');

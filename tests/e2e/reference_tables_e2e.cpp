@@ -10,7 +10,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kReferenceItem = 7;
+constexpr int kReferenceItem = MainMenuItem("Reference Tables");
 constexpr int kTableMenuRow = 12;  // the table menu's item 1
 constexpr int kBarCol = 30;
 

@@ -14,7 +14,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kSetupItem = 8;
+constexpr int kSetupItem = MainMenuItem("Setup - Color and Database Prices");
 constexpr int kSetupBarRow = 8;  // "Color Defaults"
 constexpr int kCounterRow = 12;
 // Terminal colour numbers of the chosen pair, position 20: cyan (DOS 3) on

@@ -13,7 +13,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kConduitSelectorItem = 2;
+constexpr int kConduitSelectorItem = MainMenuItem("Conduit Selector");
 
 std::size_t Bells(const TmuxSession& tmux) {
   const std::string log = tmux.OutputLog();

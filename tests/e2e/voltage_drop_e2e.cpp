@@ -11,7 +11,7 @@
 namespace tv::e2e {
 namespace {
 
-constexpr int kVoltageDropItem = 9;
+constexpr int kVoltageDropItem = MainMenuItem("Voltage Drop Calculator");
 
 TEST(VoltageDropE2e, CalculatesFromTheMainMenuAndReturnsToIt) {
   TmuxSession tmux;

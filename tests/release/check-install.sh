@@ -30,6 +30,7 @@ expect bin/tarnveld-prices
 expect bin/tarnveld-job
 expect share/man/man1/tarnveld-job.1.gz
 expect share/tarnveld/examples/jobs/small-office.csv
+expect share/tarnveld/examples/labor/labor.csv
 for csv in wire.csv conduit.csv fittings.csv; do expect "share/tarnveld/examples/prices/$csv"; done
 for page in tarnveld tarnveld-prices tarnveld-job; do
   gzip -t "$dest/usr/local/share/man/man1/$page.1.gz" || status=1
@@ -50,7 +51,7 @@ if ! (cd "$work" && "$dest/usr/local/bin/tarnveld-prices" import "$dest/usr/loca
 fi
 # The installed job tool prices the installed example job from them.
 if ! (cd "$work" && "$dest/usr/local/bin/tarnveld-job" size "$dest/usr/local/share/tarnveld/examples/jobs/small-office.csv" |
-      grep -q '^Total,,,,[0-9]*\.[0-9][0-9],,,,[0-9]*\.[0-9][0-9],$'); then
+      grep -q '^Total,,,,[0-9]*\.[0-9][0-9],,,,[0-9]*\.[0-9][0-9],,,,,,,$'); then
   echo "the installed tarnveld-job did not price the installed example job" >&2
   status=1
 fi

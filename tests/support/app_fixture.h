@@ -48,6 +48,23 @@ class AppTest : public ::testing::Test {
     }
     return out;
   }
+  // One row inside the full-screen frame's side borders (columns 2 to 79),
+  // trailing blanks removed.
+  std::string BodyRow(int row) {
+    std::string s = Text(row, 2, Screen::kCols - 2);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+  // Rows first..last inside the side borders, each ended by '\n': a golden
+  // block that reads like the screen without its frame.
+  std::string Body(int first, int last) {
+    std::string out;
+    for (int r = first; r <= last; ++r) {
+      out += BodyRow(r);
+      out += '\n';
+    }
+    return out;
+  }
 
   // One letter per cell for the attributes that matter, so colour screens
   // read as blocks: '.' the colour pair, 'f' the swapped field colours, 'B'

@@ -39,7 +39,7 @@ bool AnswerPrompts(TmuxSession& tmux, const std::vector<PromptAnswer>& answers, 
 }
 
 bool HandWorkedSelectionToComparator(TmuxSession& tmux, std::string* missing) {
-  constexpr int kSelectorItem = 6;
+  constexpr int kSelectorItem = MainMenuItem("Pipe and Wire Selector and Costcomp");
   const auto lost = [&](const char* what) {
     if (missing != nullptr) *missing = what;
     return false;

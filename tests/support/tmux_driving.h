@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/main_menu.h"
@@ -18,6 +19,15 @@ inline constexpr int kMenuBarBackground = 7;  // attribute 112: black on light g
 inline constexpr int kQuitItem = kMainMenuQuitItem;
 
 constexpr int MenuItemRow(int item) { return kMenuFirstItemRow + item - 1; }
+
+// The number (1 up) of the main menu's item shown as `label`, found in the
+// menu's table; a label the menu does not show does not compile.
+consteval int MainMenuItem(std::string_view label) {
+  for (int i = 0; i < kMainMenuItemCount; ++i) {
+    if (kMainMenuEntries[i].label == label) return i + 1;
+  }
+  throw "the main menu shows no such item";
+}
 
 // Waits until the main menu is painted with the bar on `item`.
 bool WaitForMenuBar(TmuxSession& tmux, int item);

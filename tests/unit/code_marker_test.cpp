@@ -9,12 +9,15 @@
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "support/app_fixture.h"
+#include "support/edition_columns.h"
 #include "ui/cells.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
 namespace {
 
+using testing::ByEdition;
+using testing::ForEachEdition;
 using testing::RunsToReturn;
 
 struct ScreenCase {
@@ -62,42 +65,45 @@ class CodeMarker : public testing::AppTest {
   int marker_attr = 0;
 };
 
-TEST_F(CodeMarker, StandsOnEveryFullScreenUnderThe2023Tables) {
+TEST_F(CodeMarker, StandsOnEveryFullScreenUnderThe2023TablesAndTheBuiltInTablesGoUnnamed) {
+  const ByEdition<std::string> shown = {"        ", "NEC 2023"};  // built-in, 2023
   for (const ScreenCase& c : kScreens) {
-    Show(c, CodeSet::k2023);
-    EXPECT_EQ(marker, "NEC 2023") << c.name;
-    EXPECT_EQ(marker_attr, ColourByte(15, 1)) << c.name << ": in the title colours";
-    EXPECT_EQ(after, " ") << c.name << ": one blank before the frame";
-  }
-}
-
-TEST_F(CodeMarker, TheBuiltInTablesGoUnnamed) {
-  for (const ScreenCase& c : kScreens) {
-    Show(c, CodeSet::kBuiltIn);
-    EXPECT_EQ(marker, "        ") << c.name;
+    SCOPED_TRACE(c.name);
+    ForEachEdition(shown, [&](const codes::Edition& edition, const std::string& expected) {
+      Show(c, edition.set);
+      EXPECT_EQ(marker, expected);
+      if (expected != "        ") {
+        EXPECT_EQ(marker_attr, ColourByte(15, 1)) << "in the title colours";
+        EXPECT_EQ(after, " ") << "one blank before the frame";
+      }
+    });
   }
 }
 
 TEST_F(CodeMarker, TheKilowattTablesPageNumberMakesRoomForIt) {
   struct Case {
-    CodeSet code;
     bool second_page;
-    std::string row;
+    ByEdition<std::string> row;  // built-in, 2023
   };
   const Case cases[] = {
-      {CodeSet::kBuiltIn, false, "║                             KW TO AMPERE TABLE               Page 1 of 2     ║"},
-      {CodeSet::kBuiltIn, true, "║                             KW TO AMPERE TABLE               Page 2 of 2     ║"},
-      {CodeSet::k2023, false, "║                             KW TO AMPERE TABLE          Page 1 of 2 NEC 2023 ║"},
-      {CodeSet::k2023, true, "║                             KW TO AMPERE TABLE          Page 2 of 2 NEC 2023 ║"},
+      {false,
+       {"║                             KW TO AMPERE TABLE               Page 1 of 2     ║",
+        "║                             KW TO AMPERE TABLE          Page 1 of 2 NEC 2023 ║"}},
+      {true,
+       {"║                             KW TO AMPERE TABLE               Page 2 of 2     ║",
+        "║                             KW TO AMPERE TABLE          Page 2 of 2 NEC 2023 ║"}},
   };
   for (const Case& c : cases) {
-    HeadlessConsole fresh(files.folder());
-    App a(fresh.console());
-    a.code = c.code;
-    for (const KeyPress& k : {kDown, kDown, kDown, kEnter}) fresh.keyboard().Push(k);
-    if (c.second_page) fresh.keyboard().Push(KeyPress::Char(' '));
-    ASSERT_FALSE(RunsToReturn([&] { ReferenceTables(a); }));
-    EXPECT_EQ(fresh.screen().RowText(2), c.row) << CodeSetName(c.code) << (c.second_page ? ", page 2" : "");
+    SCOPED_TRACE(c.second_page ? "page 2" : "page 1");
+    ForEachEdition(c.row, [&](const codes::Edition& edition, const std::string& row) {
+      HeadlessConsole fresh(files.folder());
+      App a(fresh.console());
+      a.code = edition.set;
+      for (const KeyPress& k : {kDown, kDown, kDown, kEnter}) fresh.keyboard().Push(k);
+      if (c.second_page) fresh.keyboard().Push(KeyPress::Char(' '));
+      ASSERT_FALSE(RunsToReturn([&] { ReferenceTables(a); }));
+      EXPECT_EQ(fresh.screen().RowText(2), row);
+    });
   }
 }
 

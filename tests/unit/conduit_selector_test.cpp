@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calculators.h"
 #include "support/app_fixture.h"
+#include "support/edition_columns.h"
 
 namespace tv {
 namespace {
 
 using conduit::CellQuantity;
 using conduit::SmallestConduit;
+using testing::ByEdition;
+using testing::ForEachEdition;
+using testing::kNoSuchCase;
 
 // ---- arithmetic -----------------------------------------------------------
 
@@ -566,36 +571,34 @@ TEST_F(ConduitSelectorTest, EscOnTheResultClearsTheScreen) {
 }
 
 
-// ---- the 2023 tables ---------------------------------------------------------
+// ---- each edition's areas and conduits -------------------------------------------
 
 // Ten 12 AWG THHN: .0117 each fit 1/2" of the built-in table; the 2023 area
 // is .0133 (Chapter 9 Table 5) and 1/2" EMT allows .304 x 40 % = .1216
 // (Tables 4 and 1), so they need 3/4" EMT.
 TEST_F(ConduitSelectorTest, TenTwelveThhnNeedThreeQuarterEmtUnderThe2023Tables) {
-  struct Case {
-    CodeSet code;
+  struct Shown {
     const char* list_line;
     std::vector<std::string> result;  // rows 17 to 19 from column 10, then row 21 from column 22
   };
-  const Case cases[] = {
-      {CodeSet::kBuiltIn, "      10          12        TFN,THHN,THWN        0.0117         0.1170",
-       {"Total Conductor Cross Sectional Area       =  .117 (Sq.in)",
-        "Total 1/2 \" Conduit Cross Sectional Area   =  .3  (Sq.in)",
-        "Percent Conduit Fill For This Calculation  = 39.00 %", "REQUIRED TRADE SIZE CONDUIT = 1/2 \""}},
-      {CodeSet::k2023, "      10          12        TFN,THHN,THWN        0.0133         0.1330",
-       {"Total Conductor Cross Sectional Area       =  .133 (Sq.in)",
-        "Total 3/4 \" EMT Conduit Cross Sectional Area   =  .533  (Sq.in)",
-        "Percent Conduit Fill For This Calculation  = 24.95 %", "REQUIRED TRADE SIZE CONDUIT = 3/4 \" EMT"}},
+  const ByEdition<Shown> shown = {
+      Shown{"      10          12        TFN,THHN,THWN        0.0117         0.1170",
+            {"Total Conductor Cross Sectional Area       =  .117 (Sq.in)",
+             "Total 1/2 \" Conduit Cross Sectional Area   =  .3  (Sq.in)",
+             "Percent Conduit Fill For This Calculation  = 39.00 %", "REQUIRED TRADE SIZE CONDUIT = 1/2 \""}},
+      Shown{"      10          12        TFN,THHN,THWN        0.0133         0.1330",
+            {"Total Conductor Cross Sectional Area       =  .133 (Sq.in)",
+             "Total 3/4 \" EMT Conduit Cross Sectional Area   =  .533  (Sq.in)",
+             "Percent Conduit Fill For This Calculation  = 24.95 %", "REQUIRED TRADE SIZE CONDUIT = 3/4 \" EMT"}},
   };
   RecordAt(4, 1, "10");
   Calculate();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(CodeSetName(c.code));
-    app.code = c.code;
+  ForEachEdition(shown, [&](const codes::Edition& edition, const Shown& c) {
+    app.code = edition.set;
     EXPECT_FALSE(Run());
     EXPECT_EQ(Text(6, 2, 70), c.list_line);
     EXPECT_EQ((std::vector<std::string>{From(17, 10), From(18, 10), From(19, 10), From(21, 22)}), c.result);
-  }
+  });
 }
 
 TEST_F(ConduitSelectorTest, EmtPastFourInchesIsTooLargeUnderThe2023Tables) {
@@ -606,30 +609,36 @@ TEST_F(ConduitSelectorTest, EmtPastFourInchesIsTooLargeUnderThe2023Tables) {
   EXPECT_EQ(Text(20, 14, 47), "Total Conductor Area Is Too Large For 1 Conduit");
 }
 
-// Each group takes the largest Table 5 area of the types it names; where the
-// table lists none of them the built-in area of the cell stands.
-TEST(ConduitAreas2023, EachGroupFromItsTable5Types) {
+// Under 2023 each group takes the largest Table 5 area of the types it
+// names; where the table lists none of them the built-in area of the cell
+// stands.
+TEST(ConduitAreas, EachGroupFromItsEditionsTable) {
   struct Case {
     const char* name;
     int size, group;  // size 0 is 18 AWG, 15 is 250 kcmil
-    float area;
+    ByEdition<std::optional<float>> area;  // built-in, 2023
   };
   const Case cases[] = {
-      {"18 TFN", 0, 0, .0055f},
-      {"16 TF", 1, 1, .0109f},
-      {"14 THHN", 2, 0, .0097f},
-      {"14 TW", 2, 1, .0139f},
-      {"14 RHH without covering over THW", 2, 2, .0209f},
-      {"14 RHH with covering", 2, 3, .0293f},
-      {"4/0 THW", 14, 2, .3718f},
-      {"1000 kcmil THHN", 25, 0, 1.3478f},
-      {"2000 kcmil RHH with covering", 29, 3, 3.3719f},
-      {"no 2023 THHN above 1000 kcmil: built-in", 26, 0, 1.9532f},
-      {"no 2023 THW in 18: built-in", 0, 2, .0088f},
-      {"no 2023 RHH in 16: built-in", 1, 3, .0196f},
+      {"18 TFN",                            0,  0, {kNoSuchCase, .0055f}},
+      {"16 TF",                             1,  1, {kNoSuchCase, .0109f}},
+      {"14 THHN",                           2,  0, {kNoSuchCase, .0097f}},
+      {"12 THHN",                           3,  0, {.0117f,      .0133f}},
+      {"14 TW",                             2,  1, {kNoSuchCase, .0139f}},
+      {"14 RHH without covering over THW",  2,  2, {kNoSuchCase, .0209f}},
+      {"14 RHH with covering",              2,  3, {kNoSuchCase, .0293f}},
+      {"4/0 THW",                          14,  2, {kNoSuchCase, .3718f}},
+      {"1000 kcmil THHN",                  25,  0, {kNoSuchCase, 1.3478f}},
+      {"2000 kcmil RHH with covering",     29,  3, {kNoSuchCase, 3.3719f}},
+      {"no 2023 THHN above 1000 kcmil",    26,  0, {1.9532f,     1.9532f}},
+      {"no 2023 THW in 18",                 0,  2, {.0088f,      .0088f}},
+      {"no 2023 RHH in 16",                 1,  3, {.0196f,      .0196f}},
   };
-  for (const Case& c : cases) EXPECT_EQ(conduit::ConductorArea(c.size, c.group, codes::EditionOf(CodeSet::k2023)), c.area) << c.name;
-  EXPECT_EQ(conduit::ConductorArea(3, 0, codes::EditionOf(CodeSet::kBuiltIn)), .0117f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForEachEdition(c.area, [&](const codes::Edition& edition, float area) {
+      EXPECT_EQ(conduit::ConductorArea(c.size, c.group, edition), area);
+    });
+  }
 }
 
 }  // namespace

@@ -52,16 +52,6 @@ void WritePriceFilesIn(const testing::ScratchFolder& dir) {
 
 class CostComparatorScreen : public testing::AppTest {
  protected:
-  // Rows first..last inside the full-screen frame, trailing blanks removed.
-  std::string Body(int first, int last) {
-    std::string out;
-    for (int r = first; r <= last; ++r) {
-      std::string line = Text(r, 2, 78);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + "\n";
-    }
-    return out;
-  }
   // Runs the comparator to its end; nullopt when it waited for more keys.
   std::optional<NextStep> Run(const WireSelection& selection) {
     std::optional<NextStep> step;
@@ -191,7 +181,7 @@ TEST_F(CostComparatorScreen, GalvanizedAsksNoConnectorsAndBillsNone) {
   WritePriceFiles();
   keys().Type("g\r0\r1\r\r");
   EXPECT_EQ(Run({"Copper", 3, 200, false, "", "", true, "3", "1"}), std::nullopt);
-  // No THW section: the bill starts with the empty line.
+  // No THW pass: the bill starts with the empty line.
   EXPECT_EQ(Body(7, 12),
             "\n"
             "  600 Ft         3 Copper THHN Wire                   0.20          120.00\n"
@@ -209,12 +199,12 @@ TEST_F(CostComparatorScreen, TheConnectorQuestionIsLeftOutForGalvanized) {
   EXPECT_EQ(Text(16, 42, 30), "Qty. of Couplings ..... :  2  ");
 }
 
-// ---- one section on its own ----------------------------------------------------
+// ---- one pass on its own -------------------------------------------------------
 
 class PricePassTest : public testing::ScratchDirTest {
  protected:
   void WritePriceFiles() const { WritePriceFilesIn(dir_); }
-  // One section from the price files of the fixture's folder, read for it.
+  // One pass from the price files of the fixture's folder, read for it.
   cost_comparator::PricedPass PricePass(const WireSelection& selection, const PassRequest& pass,
                                         const codes::ConduitType& conduit_type, const Quantities& quantities) const {
     cost::PriceFolder prices(Folder());
@@ -348,7 +338,7 @@ TEST_F(CostComparatorScreen, TheBillShowsTheTradeSizeItPriced) {
                                      FittingBytes("1", "P.V.C. Coupling", 0.4f)}));
   struct Case {
     CodeSet code;
-    std::string thw_section;  // rows 7 to 11
+    std::string thw_pass;  // rows 7 to 11
   };
   const Case cases[] = {
       {CodeSet::kBuiltIn,
@@ -370,7 +360,7 @@ TEST_F(CostComparatorScreen, TheBillShowsTheTradeSizeItPriced) {
     app.code = c.code;
     keys().Type("P\r0\r0\r2\r\r");
     EXPECT_EQ(Run(WorkedSelection2023()), std::nullopt);
-    EXPECT_EQ(Body(7, 11), c.thw_section);
+    EXPECT_EQ(Body(7, 11), c.thw_pass);
     EXPECT_EQ(Body(13, 14),
               "  600 Ft         3 Copper THHN Wire                   0.20          120.00\n"
               "  200 Ft         1\" P.V.C. Conduit                    0.90          180.00\n");

@@ -84,16 +84,15 @@ TEST(JobCircuits, RefusesWhatTheScreensRefuseNamingTheLineAndTheField) {
   const RefusedRow cases[] = {
       {"percent below 1", "K1,0.5,C,70,240,110,2,,28,E,2,4,3", "Percent \"0.5\" must be 1 or more"},
       {"percent empty", "K1,,C,70,240,110,2,,28,E,2,4,3", "Percent is empty"},
-      {"material", "K1,4,Cu,70,240,110,2,,28,E,2,4,3", "Material \"Cu\" must be C, A, Copper or Aluminum"},
+      {"material", "K1,4,Cx,70,240,110,2,,28,E,2,4,3", "Material \"Cx\" must be C, Cu, Copper, A, Al or Aluminum"},
       {"amps not a number", "K1,4,C,abc,240,110,2,,28,E,2,4,3", "Amps \"abc\" is not a number"},
       {"amps zero", "K1,4,C,0,240,110,2,,28,E,2,4,3", "Amps \"0\" must be more than 0"},
       {"amps negative", "K1,4,C,-5,240,110,2,,28,E,2,4,3", "Amps \"-5\" must be more than 0"},
-      {"amps beyond its field", "K1,4,C,1000,240,110,2,,28,E,2,4,3",
-       "Amps \"1000\" is longer than the 3 characters its field takes"},
+      {"amps beyond the sizing", "K1,4,C,6000.5,240,110,2,,28,E,2,4,3", "Amps \"6000.5\" must be at most 6000"},
       {"amps with junk", "K1,4,C,7O,240,110,2,,28,E,2,4,3", "Amps \"7O\" is not a number"},
       {"volts empty", "K1,4,C,70,,110,2,,28,E,2,4,3", "Volts is empty"},
-      {"feet beyond its field", "K1,4,C,70,240,12000,2,,28,E,2,4,3",
-       "Feet \"12000\" is longer than the 4 characters its field takes"},
+      {"feet beyond the sizing", "K1,4,C,70,240,100000,2,,28,E,2,4,3", "Feet \"100000\" must be at most 99,999"},
+      {"volts beyond the screen's", "K1,4,C,70,1000,110,2,,28,E,2,4,3", "Volts \"1000\" must be at most 999"},
       {"type 5", "K1,4,C,70,240,110,5,,28,E,2,4,3", "Type \"5\" must be 1, 2, 3 or 4"},
       {"type 0", "K1,4,C,70,240,110,0,,28,E,2,4,3", "Type \"0\" must be 1, 2, 3 or 4"},
       {"nonlinear not Y or N", "K1,4,C,70,240,110,3,maybe,28,E,2,4,3", "Nonlinear \"maybe\" must be Y or N"},
@@ -103,17 +102,22 @@ TEST(JobCircuits, RefusesWhatTheScreensRefuseNamingTheLineAndTheField) {
       {"ambient above the list", "K1,4,C,70,240,110,2,,81,E,2,4,3",
        "Ambient \"81\" is in no band of the ambient temperature list"},
       {"ambient not whole", "K1,4,C,70,240,110,2,,28.5,E,2,4,3",
-       "Ambient \"28.5\" is not a whole number of degrees Celsius"},
+       "Ambient \"28.5\" is not a whole number of degrees Celsius, or of Fahrenheit with F (\"104F\")"},
+      {"ambient in kelvin", "K1,4,C,70,240,110,2,,300K,E,2,4,3",
+       "Ambient \"300K\" is not a whole number of degrees Celsius, or of Fahrenheit with F (\"104F\")"},
+      {"ambient in Fahrenheit above the list", "K1,4,C,70,240,110,2,,180F,E,2,4,3",
+       "Ambient \"180F\" is in no band of the ambient temperature list"},
       {"conduit", "K1,4,C,70,240,110,2,,28,X,2,4,3", "Conduit \"X\" must be E, G or P"},
       {"sweeps not a number", "K1,4,C,70,240,110,2,,28,E,two,4,3", "Sweeps \"two\" is not a number"},
-      {"couplings beyond its field", "K1,4,C,70,240,110,2,,28,E,2,4,100",
-       "Couplings \"100\" is longer than the 2 characters its field takes"},
+      {"couplings beyond the limit", "K1,4,C,70,240,110,2,,28,E,2,4,1000", "Couplings \"1000\" must be at most 999"},
       {"circuit empty", ",4,C,70,240,110,2,,28,E,2,4,3", "Circuit is empty"},
       {"circuit too long", std::string(41, 'K') + ",4,C,70,240,110,2,,28,E,2,4,3",
        "Circuit \"" + std::string(40, 'K') + "...\" has 41 characters, more than its 40"},
       {"circuit of 40 accented letters", std::string(), ""},
       {"circuit with a tab", "K\t1,4,C,70,240,110,2,,28,E,2,4,3", "Circuit \"K\\x091\" holds a control character"},
-      {"circuit not UTF-8", "K\xFF,4,C,70,240,110,2,,28,E,2,4,3", "Circuit \"K\\xFF\" is not valid UTF-8"},
+      {"circuit named as the Total row", "total,4,C,70,240,110,2,,28,E,2,4,3",
+       "Circuit \"total\" is the name of the row of totals; rename the circuit or give --total none or --total "
+       "stderr"},
       {"a field missing", "K1,4,C,70,240,110,2,,28,E,2,4", "12 fields where the header names 13"},
       {"a field too many", good + ",1", "14 fields where the header names 13"},
   };
@@ -143,13 +147,113 @@ TEST(JobCircuits, NamesEveryBadRowAndEveryBadFieldOfIt) {
                                       "6: Feet \"0\" must be more than 0"}));
 }
 
-TEST(JobCircuits, RefusesAHeaderWithAnUnknownAMissingOrARepeatedColumn) {
-  EXPECT_EQ(Problems("Circuit,Percent,Material,Amps,AMPS,Volts,Feet,Phase,Type\nK1,4,C,70,70,240,110,3,2\n"),
-            (std::vector<std::string>{"1: column Amps is named twice", "1: unknown column \"Phase\"",
-                                      "1: no column Ambient"}));
+TEST(JobCircuits, RefusesAHeaderWithAMissingOrARepeatedColumn) {
+  EXPECT_EQ(Problems("Circuit,Percent,Material,Amps,AMPS,Volts,Feet,Type\nK1,4,C,70,70,240,110,2\n"),
+            (std::vector<std::string>{"1: column Amps is named twice", "1: no column Ambient"}));
   EXPECT_EQ(Problems(""), std::vector<std::string>{"1: no header row naming the columns"});
-  EXPECT_EQ(Problems("Circuit,Percent\n\"K1,4\n"),
+  EXPECT_EQ(Problems("Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\n\"K1,4\n"),
             std::vector<std::string>{"2: a double quote that is never closed"});
+}
+
+// The rules by which a job comes back from a spreadsheet, each shown by a
+// small job file: what is read, what is told once, what is refused.
+struct RoundTripCase {
+  const char* name;
+  std::string csv;
+  JobReadRules rules;
+  std::vector<std::string> problems;   // "line: reason"
+  std::vector<std::string> warnings;   // "line: reason"
+  std::vector<std::string> carried;    // the carried columns' names
+  std::vector<std::string> first_row;  // the first circuit's carried values
+};
+
+std::vector<std::string> Lines(const std::vector<JobProblem>& told) {
+  std::vector<std::string> out;
+  for (const JobProblem& p : told) out.push_back(std::to_string(p.line) + ": " + p.reason);
+  return out;
+}
+
+std::string Carried(std::string_view column) {
+  return "warning: column \"" + std::string(column) +
+         "\" is not one the tool reads; its values are carried into the output";
+}
+
+TEST(JobCircuits, ComesBackFromASpreadsheet) {
+  const std::string required = "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient";
+  const std::string other_form = "the fields are separated by semicolons, where the CSV form takes commas (" +
+                                 required + ")";
+  const std::string not_utf8 =
+      "the file is not UTF-8 text (a spreadsheet's plain CSV is Windows-1252): save it as \"CSV UTF-8\"";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : required + "\n") utf16 += std::string{c, '\0'};
+  const RoundTripCase cases[] = {
+      {"extra columns and empty header cells at the end",
+       "Circuit,Breaker,Percent,Material,Amps,Volts,Feet,Type,Ambient,Notes,,,\n"
+       "K1,2P-40,3,C,30,240,100,1,30,east wall,,,\n"
+       "K2,,3,C,30,240,100,1,30,,,,\n",
+       {}, {}, {"1: " + Carried("Breaker"), "1: " + Carried("Notes")}, {"Breaker", "Notes"}, {"2P-40", "east wall"}},
+      {"a row written without the empty cells", required + ",,\nK1,3,C,30,240,100,1,30\n", {}, {}, {}, {}, {}},
+      {"a misspelt optional column told once however often it stands",
+       required + ",Sweep,Sweep\nK1,3,C,30,240,100,1,30,2,3\n", {}, {}, {"1: " + Carried("Sweep")},
+       {"Sweep", "Sweep"}, {"2", "3"}},
+      {"an empty header cell between columns is a column", "Circuit,,Percent,Material,Amps,Volts,Feet,Type,Ambient\n"
+       "K1,x,3,C,30,240,100,1,30\n", {}, {}, {"1: " + Carried("")}, {""}, {"x"}},
+      {"a value in a dropped column", required + ",\nK1,3,C,30,240,100,1,30,left\n", {},
+       {"2: 9 fields where the header names 8"}, {}, {}, {}},
+      {"a circuit named Total, no Total row written", required + "\nTotal,3,C,30,240,100,1,30\n",
+       {.total_row = false}, {}, {}, {}, {}},
+      {"semicolons", "Circuit;Percent;Material;Amps;Volts;Feet;Type;Ambient\nK1;3;C;30;240;100;1;30\n", {},
+       {"1: " + other_form}, {}, {}, {}},
+      {"UTF-16", utf16, {}, {"1: the file looks like UTF-16 text, which the CSV form is not; save it as UTF-8"}, {}, {},
+       {}},
+      {"a row without an end, longer than any row of a job", required + "\nK1," + std::string(70000, 'x'), {},
+       {"2: a row longer than 65536 bytes: no row of a job"}, {}, {}, {}},
+      {"Windows-1252, told once", required + "\nL\xFC" "fter,3,C,30,240,100,1,30\nK\xE4lte,3,C,30,240,100,1,30\n", {},
+       {"2: " + not_utf8}, {}, {}, {}},
+  };
+  for (const RoundTripCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const JobCircuits job = ReadJobCircuits(c.csv, codes::EditionOf(CodeSet::kBuiltIn), c.rules);
+    EXPECT_EQ(Lines(job.problems), c.problems);
+    EXPECT_EQ(Lines(job.warnings), c.warnings);
+    EXPECT_EQ(job.carried_columns, c.carried);
+    if (c.problems.empty()) {
+      ASSERT_FALSE(job.circuits.empty());
+      EXPECT_EQ(job.circuits[0].carried, c.first_row);
+    }
+  }
+}
+
+// Answers as a spreadsheet holds them: the material's symbol in any case,
+// the ambient with its unit, loads and runs beyond the screens' fields.
+TEST(JobCircuits, TakesTheAnswersAsASpreadsheetHoldsThem) {
+  const auto job = ReadJobCircuits(
+      "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\n"
+      "a,3,cu,16.5,120,100,1,104F\n"
+      "b,3,AL,1200,480,12000,3,30 \u00B0C\n"
+      "c,3,Cu,20,120,100,1,86 \u00B0f\n"
+      "d,3,c,20,120,100,1,87F\n"
+      "e,3,c,20,120,100,1,30c\n",
+      codes::EditionOf(CodeSet::kBuiltIn));
+  ASSERT_TRUE(job.problems.empty()) << job.problems[0].reason;
+  ASSERT_EQ(job.circuits.size(), 5u);
+  const JobCircuit& a = job.circuits[0];
+  EXPECT_FALSE(a.request.aluminum);
+  EXPECT_EQ(a.request.amps, 16.5f);
+  // (104 - 32) x 5 / 9 = 40 C: the band 36-40.
+  EXPECT_EQ(a.celsius, 40);
+  EXPECT_EQ(a.fahrenheit, 104);
+  EXPECT_EQ(a.request.temperature, 4);
+  const JobCircuit& b = job.circuits[1];
+  EXPECT_TRUE(b.request.aluminum);
+  EXPECT_EQ(b.request.amps, 1200.0f);
+  EXPECT_EQ(b.request.length, 12000.0f);
+  EXPECT_EQ(b.celsius, 30);
+  EXPECT_FALSE(b.fahrenheit.has_value());
+  // 86 F is 30 C, the top of 26-30 (79-86 F); 87 F is 30.6 C, in 31-35 (87-95 F).
+  EXPECT_EQ(job.circuits[2].request.temperature, 2);
+  EXPECT_EQ(job.circuits[3].request.temperature, 3);
+  EXPECT_EQ(job.circuits[4].celsius, 30);
 }
 
 }  // namespace

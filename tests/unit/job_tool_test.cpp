@@ -64,9 +64,9 @@ TEST_F(JobToolTest, TheWorkedCircuitOverTheWorkedPriceFiles) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
             "Circuit,THW Size,THW Conduit,THW Drop %,THW Cost,THHN Size,THHN Conduit,THHN Drop %,THHN Cost,"
-            "Not Priced\n"
-            "K1,4,1,1.60,354.30,6,3/4,2.54,51.10,THHN wire; 3/4 sweep\n"
-            "Total,,,,354.30,,,,51.10,\n");
+            "Not Priced,THW Wire Ft,THHN Wire Ft,Conduit Ft,Connectors,Couplings,Sweeps\n"
+            "K1,4,1,1.60,354.30,6,3/4,2.54,51.10,THHN wire; 3/4 sweep,330,330,110,4,3,2\n"
+            "Total,,,,354.30,,,,51.10,,,,,,,\n");
 }
 
 TEST_F(JobToolTest, TheReportShowsTheWorkingOfTheWorkedCircuit) {
@@ -90,19 +90,20 @@ TEST_F(JobToolTest, TheReportShowsTheWorkingOfTheWorkedCircuit) {
             "  Load                 70 A\n"
             "  Run                  110 ft one way\n"
             "  Circuit type         2, 3 conductors\n"
+            "  Drop formula         cmil = 1.732 x K x I x L / (P % of V), V line to line\n"
             "  Ambient              28 \u00B0C, in the band 26-30\u00B0C 79-86\u00B0F\n"
             "  Conduit and fittings E.M.T., 2 sweeps, 4 connectors, 3 couplings\n"
             "\n"
             "                              THW                   THHN\n"
-            "  Temperature factor          1                     1\n"
-            "  Design current (A)          70                    70\n"
+            "  Current multiplier          1                     1\n"
+            "  Design current (A)          70.00                 70.00\n"
             "  K                           12                    12\n"
-            "  Circular mils needed        16670.5               16670.5\n"
+            "  Circular mils needed        16671                 16671\n"
             "  Size                        4                     6\n"
             "  Drop at that size (%)       1.60                  2.54\n"
-            "  Conductor area (sq in)      .3261                 .1557\n"
-            "  Fill allowed (%)            40                    40\n"
-            "  Area allowed (sq in)        .34                   .21\n"
+            "  Conductor area (sq in)      0.3261                0.1557\n"
+            "  Fill allowed (%)            40.00                 40.00\n"
+            "  Area allowed (sq in)        0.3400                0.2100\n"
             "  Conduit                     1                     3/4\n"
             "\n"
             "  Three 4 Copper THW Conductors in 1 \" Conduit\n"
@@ -229,11 +230,12 @@ TEST_F(JobAgainstTheScreens, EachRowGivesTheSizesAndCostsTheScreensShowForTheSam
   for (const JobCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> row = JobRow(c);
-    ASSERT_EQ(row.size(), 10u);
+    ASSERT_EQ(row.size(), 16u);
     const Screens screens = TypeIntoTheScreens(c, row[1] != "out of range" || row[5] != "out of range");
     if (screens.totals.empty()) {
       EXPECT_EQ(screens.thw_line, "Required conductor size is out of program range.");
-      EXPECT_EQ(row, (std::vector<std::string>{c.name, "out of range", "", "", "", "out of range", "", "", "", ""}));
+      EXPECT_EQ(row, (std::vector<std::string>{c.name, "out of range", "", "", "", "out of range", "", "", "", "", "",
+                                               "", "", "", "", ""}));
       continue;
     }
     const std::string material = c.material == "A" || c.material == "a" ? "Aluminum" : "Copper";
@@ -292,13 +294,14 @@ TEST_F(JobToolTest, AMissingPriceFileIsNamedAndWhatItPricesIsLeftOut) {
   // bill, without its fittings), the items left out are named, and the
   // Total row names the file it could not read.
   EXPECT_NE(run.out.find("\nK1,4,1,1.60,335.50,6,3/4,2.54,44.00,"
-                         "1 connector; 1 coupling; 1 sweep; THHN wire; 3/4 connector; 3/4 coupling; 3/4 sweep\n"
-                         "Total,,,,335.50,,,,44.00,FITTINGS.DAT not found or not readable\n"),
+                         "1 connector; 1 coupling; 1 sweep; THHN wire; 3/4 connector; 3/4 coupling; 3/4 sweep,"
+                         "330,330,110,4,3,2\n"
+                         "Total,,,,335.50,,,,44.00,FITTINGS.DAT not found or not readable,,,,,,\n"),
             std::string::npos)
       << run.out;
   // A circuit without fittings needs no fittings file.
   WriteFile("job.csv", std::string(kWorkedHeader) + "K1,4,C,70,240,110,2,28,E,0,0,0\n");
-  EXPECT_NE(Job(Folder(), {"size", At("job.csv")}).out.find("\nK1,4,1,1.60,335.50,6,3/4,2.54,44.00,THHN wire\n"), std::string::npos);
+  EXPECT_NE(Job(Folder(), {"size", At("job.csv")}).out.find("\nK1,4,1,1.60,335.50,6,3/4,2.54,44.00,THHN wire,330,330,110,0,0,0\n"), std::string::npos);
 }
 
 TEST_F(JobToolTest, BadRowsAreNamedOnStderrAndNothingIsWritten) {

@@ -143,7 +143,7 @@ class CuLookup : public ::testing::TestWithParam<CuCase> {};
 
 TEST_P(CuLookup, FindsTheValueAsAFraction) {
   const CuCase& c = GetParam();
-  EXPECT_EQ(LookupCu(CuTables[std::size_t(c.table - 1)], c.rcr, c.ce, c.rw), c.cu);
+  EXPECT_EQ(LookupCu(kCuTables[std::size_t(c.table - 1)], c.rcr, c.ce, c.rw), c.cu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CuLookup, ::testing::ValuesIn(kCuCases),

@@ -20,7 +20,7 @@ class InScratchDirectory : public AppTest {
   void WriteSettings(const std::string& content) { files.Write(kSettingsFile, content); }
   void QuitKeys() { keys().Extended(key::kUp).Enter(); }
   int BarRow() {
-    for (int row = kFirstItemRow; row < kFirstItemRow + kMainMenuItems; ++row)
+    for (int row = kFirstItemRow; row < kFirstItemRow + kMainMenuItemCount; ++row)
       if (AttrAt(row, 15) == kHighlightAttr) return row;
     return 0;
   }
@@ -89,7 +89,7 @@ TEST_F(MainMenuScreen, BarMovesWithWrapAroundAndRefusesOtherKeys) {
     for (const KeyPress& k : c.keys) h.keyboard().Push(k);
     EXPECT_FALSE(testing::RunsToReturn([&] { MainMenu(a); }));
     int bar = 0;
-    for (int row = kFirstItemRow; row < kFirstItemRow + kMainMenuItems; ++row)
+    for (int row = kFirstItemRow; row < kFirstItemRow + kMainMenuItemCount; ++row)
       if (h.screen().At(row, 15).attr == kHighlightAttr) bar = row;
     EXPECT_EQ(bar, c.bar_row);
     EXPECT_EQ(h.speaker().tones.size(), 3u * c.refusals);
@@ -123,7 +123,7 @@ TEST_F(MainMenuScreen, ReturningFromAnItemRepaintsTheMenuWithTheBarOnItemOne) {
 // The menu ends the program on the item without a screen; the tests and the
 // key fuzzer count on that being the last.
 TEST(MainMenuTable, OnlyTheLastItemQuits) {
-  for (int item = 1; item <= kMainMenuItems; ++item) {
+  for (int item = 1; item <= kMainMenuItemCount; ++item) {
     const MainMenuEntry& entry = kMainMenuEntries[item - 1];
     EXPECT_EQ(entry.run == nullptr, item == kMainMenuQuitItem) << entry.label;
   }

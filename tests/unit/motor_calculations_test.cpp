@@ -3,19 +3,25 @@
 // the three result lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "calc/calculators.h"
+#include "sizing/motor/motor_sizing.h"
 #include "support/app_fixture.h"
+#include "support/edition_columns.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
 namespace {
 
+using testing::ByEdition;
 using testing::kErrorTune;
+using testing::kNoSuchCase;
 
 // What the nameplate dialog is answered with; list and menu answers are
 // item numbers. The defaults: 1 HP at 115 V, FLA 16, no code letter, PF and
@@ -71,21 +77,6 @@ class MotorScreen : public testing::AppTest {
 
   bool Run() { return testing::RunsToReturn([&] { MotorCalculations(app); }); }
 
-  // Columns 2 to 79 of rows first..last, trailing blanks removed.
-  std::string Inner(int first, int last) {
-    std::string out;
-    for (int r = first; r <= last; ++r) {
-      std::string line = Text(r, 2, 78);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + '\n';
-    }
-    return out;
-  }
-  std::string InnerRow(int row) {
-    std::string line = Inner(row, row);
-    line.pop_back();
-    return line;
-  }
 };
 
 constexpr const char* kFunctionList =
@@ -115,7 +106,7 @@ constexpr const char* kFunctionList =
 
 TEST_F(MotorScreen, FunctionListIsPaintedOverTheMainMenuFrame) {
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(2, 24), kFunctionList);
+  EXPECT_EQ(Body(2, 24), kFunctionList);
   EXPECT_EQ(Line(1).substr(0, 3), "╔");
   EXPECT_EQ(AttrAt(2, 34), MakeAttr(15, 0));  // the title in white
   EXPECT_EQ(AttrAt(10, 24), kHighlightAttr);  // the bar on item 1
@@ -161,7 +152,7 @@ TEST_F(MotorScreen, StandardCalculationShowsAllThreeResultsBelowTheNameplate) {
   PaintFullScreen(app, "  TARNVELD ELECTRICAL CALCULATOR  ");
   FullCalculation(StandardAnswers());
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(2, 24), kStandardResult);
+  EXPECT_EQ(Body(2, 24), kStandardResult);
   EXPECT_TRUE(app.windows.empty());
   EXPECT_FALSE(screen().CursorVisible());
   EXPECT_TRUE(tones().empty());
@@ -243,8 +234,8 @@ TEST_P(MotorPopUp, StandsOverTheNameplateWithTheScrollHint) {
     keys().Type(a.pf + "\r");
   }
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(c.first_row, c.last_row), c.block);
-  EXPECT_EQ(InnerRow(24), At(15, "Press ARROW keys To Scroll          ENTER To Select"));
+  EXPECT_EQ(Body(c.first_row, c.last_row), c.block);
+  EXPECT_EQ(BodyRow(24), At(15, "Press ARROW keys To Scroll          ENTER To Select"));
   EXPECT_EQ(app.windows.size(), c.windows);
 }
 
@@ -327,8 +318,8 @@ TEST_P(MotorConductor, ShowsTheTableCurrentAndBothSizes) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(8, 34, 8), c.volts_field);
   EXPECT_EQ(Text(12, 59, 4), c.pf_field);
-  EXPECT_EQ(Inner(15, 16), c.lines);
-  EXPECT_EQ(Inner(17, 22), "\n\n\n\n\n\n");  // no device or overload line
+  EXPECT_EQ(Body(15, 16), c.lines);
+  EXPECT_EQ(Body(17, 22), "\n\n\n\n\n\n");  // no device or overload line
 }
 
 INSTANTIATE_TEST_SUITE_P(Nameplates, MotorConductor, ::testing::ValuesIn(kConductorCases),
@@ -389,12 +380,12 @@ TEST_P(MotorDevice, ShowsTheDeviceCurrentAndTheNextStandardSize) {
   AnswerNameplate(a);
   Choose(c.device);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(InnerRow(18), At(7, c.line));
+  EXPECT_EQ(BodyRow(18), At(7, c.line));
   // The step-up line starts 29 columns before the end of the device line.
   const int next_col = 7 + int(std::string_view(c.line).size()) - 29;
-  EXPECT_EQ(InnerRow(19), *c.next ? At(next_col, c.next) : kNoNext);
-  EXPECT_EQ(Inner(15, 16), "\n\n");
-  EXPECT_EQ(Inner(20, 22), "\n\n\n");
+  EXPECT_EQ(BodyRow(19), *c.next ? At(next_col, c.next) : kNoNext);
+  EXPECT_EQ(Body(15, 16), "\n\n");
+  EXPECT_EQ(Body(20, 22), "\n\n\n");
   EXPECT_TRUE(app.windows.empty());
 }
 
@@ -406,7 +397,7 @@ TEST_F(MotorScreen, ASmallFuseCurrentStepsUpToTheTenAmpereFloor) {
   AnswerNameplate(With(5, 1, ""));  // 1/6 HP at 230 V: FLC 2.2
   Choose(2);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(18, 19),
+  EXPECT_EQ(Body(18, 19),
             "     TIME DELAY FUSE: 2.2 Amps x 1 x 175 % =    3.85 Amps\n"
             "                            Next Standard Size = 10 Amps\n");
 }
@@ -418,7 +409,7 @@ TEST_F(MotorScreen, APowerFactorOnAStandardRatingWritesNoStepUpLine) {
   AnswerNameplate(a);
   Choose(1);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(18, 19), "     NON TIMEDELAY FUSE: 16 Amps x 1.25 x 250 % =   50.00 Amps\n\n");
+  EXPECT_EQ(Body(18, 19), "     NON TIMEDELAY FUSE: 16 Amps x 1.25 x 250 % =   50.00 Amps\n\n");
 }
 
 // Only overload sizing marked.
@@ -452,8 +443,8 @@ TEST_P(MotorOverload, TakesTheFactorFromServiceFactorAndTemperatureRise) {
   Mark({3});
   AnswerNameplate(a);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(InnerRow(21), At(7, c.line));
-  EXPECT_EQ(Inner(15, 20), "\n\n\n\n\n\n");
+  EXPECT_EQ(BodyRow(21), At(7, c.line));
+  EXPECT_EQ(Body(15, 20), "\n\n\n\n\n\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Nameplates, MotorOverload, ::testing::ValuesIn(kOverloadCases),
@@ -517,7 +508,7 @@ TEST_P(MotorRefusal, ThenTheValidAnswerGoesOn) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(8, 57, 12), "FLA:  16    ");
   EXPECT_EQ(Text(12, 48, 16), "PERCENT PF: 100 ");
-  EXPECT_EQ(InnerRow(18), At(7, "NON TIMEDELAY FUSE: 16 Amps x 1 x 300 % =   48.00 Amps"));
+  EXPECT_EQ(BodyRow(18), At(7, "NON TIMEDELAY FUSE: 16 Amps x 1 x 300 % =   48.00 Amps"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MotorRefusal, ::testing::ValuesIn(kRefusals),
@@ -528,8 +519,8 @@ TEST_F(MotorScreen, EnterWithoutMarksOnlyAsksForEsc) {
   EXPECT_FALSE(Run());
   const std::string list = kFunctionList;
   const std::size_t status_line = list.rfind('\n', list.size() - 2) + 1;
-  EXPECT_EQ(Inner(2, 23), list.substr(0, status_line));
-  EXPECT_EQ(InnerRow(24), At(31, "Press ESC for Menu"));
+  EXPECT_EQ(Body(2, 23), list.substr(0, status_line));
+  EXPECT_EQ(BodyRow(24), At(31, "Press ESC for Menu"));
   EXPECT_TRUE(tones().empty());
 }
 
@@ -537,7 +528,7 @@ TEST_F(MotorScreen, TheResultsStayForEveryKeyButEsc) {
   FullCalculation(StandardAnswers());
   keys().Enter().Press(' ').Type("xu").Extended(key::kUp).Extended(key::kCtrlEnd);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(2, 24), kStandardResult);
+  EXPECT_EQ(Body(2, 24), kStandardResult);
   EXPECT_TRUE(tones().empty());
 }
 
@@ -545,7 +536,7 @@ TEST_F(MotorScreen, EscAfterTheResultsBringsTheListBackUnmarked) {
   FullCalculation(StandardAnswers());
   keys().Press('x').Esc();
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(2, 24), kFunctionList);
+  EXPECT_EQ(Body(2, 24), kFunctionList);
   EXPECT_TRUE(app.windows.empty());
   EXPECT_TRUE(tones().empty());
 }
@@ -553,7 +544,7 @@ TEST_F(MotorScreen, EscAfterTheResultsBringsTheListBackUnmarked) {
 TEST_F(MotorScreen, EnterWithoutMarksThenEscBringsTheListBack) {
   keys().Extended(key::kDown).Enter().Enter().Esc();
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(2, 24), kFunctionList);
+  EXPECT_EQ(Body(2, 24), kFunctionList);
 }
 
 // "  Return to Main Menu" chosen or marked leaves before any question.
@@ -621,9 +612,10 @@ TEST_F(MotorScreen, EscInTheListsAndMenusOnlySoundsTheRefusal) {
 class Motor2023Screen : public MotorScreen {
  protected:
   Motor2023Screen() { app.code = CodeSet::k2023; }
-  // The voltage item counts in the list of eight: 110, 115, 120, 200, 208,
-  // 220, 230, 240.
+  // The phase is asked first: single-phase, item 1. The voltage item counts
+  // in the list of eight: 110, 115, 120, 200, 208, 220, 230, 240.
   void AnswerNameplate(const Answers& a) {
+    Choose(1);
     Choose(a.volts);
     Choose(a.hp);
     keys().Type(a.fla + "\r" + a.sf + "\r" + a.tr + "\r");
@@ -651,7 +643,7 @@ constexpr const char* kStandardResult2023 =
     "\n"
     "     NON TIMEDELAY FUSE: 16 Amps x 300 % =   48.00 Amps\n"
     "                          Next Standard Size = 50 Amps\n"
-    "\n"
+    "     EQUIPMENT GROUND: 50 Amps Device:   # 14 Cu. (Circuit Size)\n"
     "     OVERLOAD:  16 Amps x 125 % =  20.00 Amperes.\n"
     "\n"
     "══════════════════════════════════════════════════════════════════════════════\n"
@@ -662,7 +654,7 @@ TEST_F(Motor2023Screen, StandardCalculationAsksNeitherCodeLetterNorPowerFactor) 
   AnswerNameplate(StandardAnswers());
   Choose(1);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(2, 24), kStandardResult2023);
+  EXPECT_EQ(Body(2, 24), kStandardResult2023);
   EXPECT_TRUE(app.windows.empty());
   EXPECT_TRUE(tones().empty());
 }
@@ -673,7 +665,7 @@ TEST_F(Motor2023Screen, TheDeviceMenuNamesTheDualElementFuse) {
   Mark({2});
   AnswerNameplate(StandardAnswers());
   EXPECT_FALSE(Run());
-  EXPECT_EQ(Inner(8, 11),
+  EXPECT_EQ(Body(8, 11),
             "        ║  PHASE: 1    ║  Non Timedelay Fuse          ║FLA:  16     ║\n"
             "        ║              ║  Dual Element Fuse           ║             ║\n"
             "        ║  SERVICE FACT║  Instantaneous Trip Breaker  ║ 40          ║\n"
@@ -682,9 +674,10 @@ TEST_F(Motor2023Screen, TheDeviceMenuNamesTheDualElementFuse) {
 
 TEST_F(Motor2023Screen, TheVoltageListHolds208BetweenItsEnds) {
   Mark({1});
+  keys().Enter();  // single-phase
   for (int i = 0; i < 4; ++i) keys().Extended(key::kDown);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(InnerRow(8), "        ║  PHASE: 1       VOLTS:  208  ↕   HP:         FLA:         ║");
+  EXPECT_EQ(BodyRow(8), "        ║  PHASE: 1       VOLTS:  208  ↕   HP:         FLA:         ║");
 }
 
 // THHN is held to the 75 C ampacity of the terminals, so it takes THW's size.
@@ -712,72 +705,81 @@ TEST_P(Motor2023Conductor, ShowsTheTableCurrentAndBothSizes) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(8, 34, 8), c.volts_field);
   EXPECT_EQ(Text(12, 59, 4), c.pf_field);
-  EXPECT_EQ(Inner(15, 16), c.lines);
-  EXPECT_EQ(Inner(17, 22), "\n\n\n\n\n\n");
+  EXPECT_EQ(Body(15, 16), c.lines);
+  EXPECT_EQ(Body(17, 22), "\n\n\n\n\n\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Nameplates, Motor2023Conductor, ::testing::ValuesIn(kConductorCases2023),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// One nameplate's device under each set; the built-in lines are those of the
-// built-in tables, unchanged.
-struct SetDeviceCase {
-  const char* name;
-  CodeSet set;
-  int volts;  // item of the set's voltage list
-  int hp;
-  int device;
+// One nameplate's device under each edition: 16 A on the nameplate, and
+// under the built-in tables no code letter and an empty power factor.
+struct DeviceLines {
   const char* line;  // row 18
   const char* next;  // row 19, "" when no step-up line is written
 };
 
-void PrintTo(const SetDeviceCase& c, std::ostream* os) { *os << c.name; }
-
-constexpr CodeSet kBuiltIn = CodeSet::kBuiltIn;
-constexpr CodeSet k2023 = CodeSet::k2023;
-
-const SetDeviceCase kSetDeviceCases[] = {
-    {"InstantBreakerBuiltIn", kBuiltIn, 2, 6, 3,
-     "INSTANTANEOUS TRIP BREAKER: 16 Amps x 1 x 700 % =  112.00 Amps", "Next Standard Size = 125 Amps"},
-    {"InstantBreaker2023", k2023, 2, 6, 3, "INSTANTANEOUS TRIP BREAKER: 16 Amps x 800 % =  128.00 Amps",
-     "Next Standard Size = 150 Amps"},
-    {"SmallInverseBreakerBuiltIn", kBuiltIn, 5, 1, 4,
-     "INVERSE TIME CCT. BREAKER: 2.2 Amps x 1 x 250 % =    5.50 Amps", "Next Standard Size = 15 Amps"},
-    {"SmallInverseBreaker2023", k2023, 7, 1, 4, "INVERSE TIME CCT. BREAKER: 2.2 Amps x 250 % =    5.50 Amps",
-     "Next Standard Size = 10 Amps"},
-    {"DualElementFuse2023", k2023, 2, 6, 2, "DUAL ELEMENT FUSE: 16 Amps x 175 % =   28.00 Amps",
-     "Next Standard Size = 30 Amps"},
-    {"InverseBreakerOnARating2023", k2023, 2, 6, 4, "INVERSE TIME CCT. BREAKER: 16 Amps x 250 % =   40.00 Amps",
-     ""},
-    {"InstantBreakerAt200Volts2023", k2023, 4, 9, 3,
-     "INSTANTANEOUS TRIP BREAKER: 19.6 Amps x 800 % =  156.80 Amps", "Next Standard Size = 175 Amps"},
-    {"InverseBreakerAt208Volts2023", k2023, 5, 12, 4,
-     "INVERSE TIME CCT. BREAKER: 55 Amps x 250 % =  137.50 Amps", "Next Standard Size = 150 Amps"},
+struct EditionDeviceCase {
+  const char* name;
+  int volts;  // found in the edition's voltage list
+  int hp;
+  int device;
+  ByEdition<std::optional<DeviceLines>> shown;  // built-in, 2023
 };
 
-class MotorSetDevice : public MotorScreen, public ::testing::WithParamInterface<SetDeviceCase> {};
+const EditionDeviceCase kEditionDeviceCases[] = {
+    {"InstantBreaker", 115, 6, 3,
+     {DeviceLines{"INSTANTANEOUS TRIP BREAKER: 16 Amps x 1 x 700 % =  112.00 Amps", "Next Standard Size = 125 Amps"},
+      DeviceLines{"INSTANTANEOUS TRIP BREAKER: 16 Amps x 800 % =  128.00 Amps", "Next Standard Size = 150 Amps"}}},
+    {"SmallInverseBreaker", 230, 1, 4,
+     {DeviceLines{"INVERSE TIME CCT. BREAKER: 2.2 Amps x 1 x 250 % =    5.50 Amps", "Next Standard Size = 15 Amps"},
+      DeviceLines{"INVERSE TIME CCT. BREAKER: 2.2 Amps x 250 % =    5.50 Amps", "Next Standard Size = 10 Amps"}}},
+    {"TimeDelayOrDualElementFuse", 115, 6, 2,
+     {DeviceLines{"TIME DELAY FUSE: 16 Amps x 1 x 175 % =   28.00 Amps", "Next Standard Size = 30 Amps"},
+      DeviceLines{"DUAL ELEMENT FUSE: 16 Amps x 175 % =   28.00 Amps", "Next Standard Size = 30 Amps"}}},
+    {"InverseBreakerOnARating", 115, 6, 4,
+     {DeviceLines{"INVERSE TIME CCT. BREAKER: 16 Amps x 1 x 250 % =   40.00 Amps", ""},
+      DeviceLines{"INVERSE TIME CCT. BREAKER: 16 Amps x 250 % =   40.00 Amps", ""}}},
+    {"InstantBreakerAt200Volts", 200, 9, 3,
+     {kNoSuchCase,
+      DeviceLines{"INSTANTANEOUS TRIP BREAKER: 19.6 Amps x 800 % =  156.80 Amps", "Next Standard Size = 175 Amps"}}},
+    {"InverseBreakerAt208Volts", 208, 12, 4,
+     {kNoSuchCase,
+      DeviceLines{"INVERSE TIME CCT. BREAKER: 55 Amps x 250 % =  137.50 Amps", "Next Standard Size = 150 Amps"}}},
+};
 
-TEST_P(MotorSetDevice, ShowsTheDeviceCurrentAndTheNextStandardSizeOfTheSet) {
-  const SetDeviceCase& c = GetParam();
-  app.code = c.set;
+using EditionDeviceRun = testing::EditionRun<EditionDeviceCase>;
+
+class MotorEditionDevice : public MotorScreen, public ::testing::WithParamInterface<EditionDeviceRun> {};
+
+TEST_P(MotorEditionDevice, ShowsTheDeviceCurrentAndTheNextStandardSizeOfTheEdition) {
+  const EditionDeviceCase& c = GetParam().row;
+  const codes::Edition& edition = GetParam().edition();
+  const DeviceLines& shown = *c.shown[GetParam().column];
+  app.code = edition.set;
+  const auto volts = std::find(edition.motor.voltages.begin(), edition.motor.voltages.end(), c.volts);
+  ASSERT_NE(volts, edition.motor.voltages.end()) << c.volts << " V is not in the voltage list";
   Mark({2});
-  Choose(c.volts);
+  if (!edition.motor.three_phase_full_load.empty()) Choose(1);  // the phase is asked first: single
+  Choose(int(volts - edition.motor.voltages.begin()) + 1);
   Choose(c.hp);
   keys().Type("16\r\r\r");
-  if (c.set == kBuiltIn) {
+  if (motor::UsesCodeLetterAndPowerFactor(edition)) {
     Choose(1);  // no code letter
     keys().Type("\r");  // power factor empty
   }
   Choose(c.device);
   EXPECT_FALSE(Run());
-  EXPECT_EQ(InnerRow(18), At(7, c.line));
-  const int next_col = 7 + int(std::string_view(c.line).size()) - 29;
-  EXPECT_EQ(InnerRow(19), *c.next ? At(next_col, c.next) : kNoNext);
+  EXPECT_EQ(BodyRow(18), At(7, shown.line));
+  const int next_col = 7 + int(std::string_view(shown.line).size()) - 29;
+  EXPECT_EQ(BodyRow(19), *shown.next ? At(next_col, shown.next) : kNoNext);
   EXPECT_TRUE(app.windows.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSets, MotorSetDevice, ::testing::ValuesIn(kSetDeviceCases),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editions, MotorEditionDevice,
+                         ::testing::ValuesIn(testing::EditionRuns(kEditionDeviceCases,
+                                                                  [](const EditionDeviceCase& c) { return c.shown; })),
+                         testing::EditionRunName<EditionDeviceCase>);
 
 }  // namespace
 }  // namespace tv

@@ -6,6 +6,7 @@
 #include "calc/calculators.h"
 #include "shell/main_menu.h"
 #include "support/app_fixture.h"
+#include "support/edition_columns.h"
 #include "support/price_fixtures.h"
 #include "ui/screen_primitives.h"
 
@@ -13,6 +14,9 @@ namespace tv {
 namespace {
 
 using testing::AppTest;
+using testing::ByEdition;
+using testing::ForEachEdition;
+using testing::kNoSuchCase;
 using testing::Repeat;
 using testing::RunsToReturn;
 
@@ -56,18 +60,6 @@ class PipeWireSelectorScreen : public AppTest {
         return NextStep::kBack;
       });
     });
-  }
-
-  // The band inside the side borders of one row, trailing blanks removed.
-  std::string Band(int row) {
-    std::string s = Text(row, 2, 78);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-  }
-  std::string BandRows(int first, int last) {
-    std::string out;
-    for (int row = first; row <= last; ++row) out += Band(row) + "\n";
-    return out;
   }
 
   // The bracketed empty field of `width` characters whose "[" is at col.
@@ -124,7 +116,7 @@ TEST_F(PipeWireSelectorScreen, PromptsStandAtTheirPlaces) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(2, 24, 33), "PIPE & WIRE SELECTOR And COSTCOMP");
   EXPECT_EQ(Text(2, 2, 22), std::string(22, ' '));
-  EXPECT_EQ(BandRows(4, 15),
+  EXPECT_EQ(Body(4, 15),
             "             Enter Desired PERCENT Of Voltage Drop .... :  3\n"
             "             (C)opper Or (A)luminum Conductors ........ :  C\n"
             "             Enter Amperage Of Load ................... :  100\n"
@@ -143,7 +135,7 @@ TEST_F(PipeWireSelectorScreen, PromptsStandAtTheirPlaces) {
 TEST_F(PipeWireSelectorScreen, CircuitThreeAsksAboutNonlinearLoads) {
   keys().Type("3\rC\r100\r480\r200\r3\r");
   EXPECT_FALSE(Run());
-  EXPECT_EQ(BandRows(17, 19),
+  EXPECT_EQ(Body(17, 19),
             "                     Will the major portion of this circuit\n"
             "                     consist of electric-discharge lighting,\n"
             "                     data processing, or similar equipment [Y/N] :  [ ]\n");
@@ -168,7 +160,7 @@ TEST_F(PipeWireSelectorScreen, ChosenCircuitHeadsTheTemperatureList) {
     keys().Type("3\rC\r100\r480\r200\r" + c.circuit + "\r");
     if (c.circuit == "3") keys().Type(c.nonlinear + "\r");
     EXPECT_FALSE(Run());  // waits in the temperature list
-    EXPECT_EQ(Band(9), std::string(c.column - 2, ' ') + c.heading);
+    EXPECT_EQ(BodyRow(9), std::string(c.column - 2, ' ') + c.heading);
     for (int row = 10; row <= 19; ++row) {
       EXPECT_EQ(Text(row, 2, 23), std::string(23, ' ')) << row;
       EXPECT_EQ(Text(row, 52, 28), std::string(28, ' ')) << row;
@@ -189,7 +181,7 @@ TEST_F(PipeWireSelectorScreen, WorkedExampleResultScreen) {
   TypeCalculation({});
   keys().Esc();
   EXPECT_TRUE(Run());
-  EXPECT_EQ(BandRows(9, 24),
+  EXPECT_EQ(Body(9, 24),
             "                3 Phase 3 Wire Circuit (3 phase conductors)\n"
             "                26-30°C       79-86°F\n"
             "\n"
@@ -299,14 +291,14 @@ TEST_F(PipeWireSelectorScreen, ResultLines) {
     keys().Extended(key::kCtrlEnd).Esc();
     EXPECT_TRUE(Run());
     if (c.out_of_range) {
-      EXPECT_EQ(Band(21), std::string(14, ' ') + kOutOfRange);
-      EXPECT_EQ(Band(22), "");
-      EXPECT_EQ(Band(24), std::string(10, ' ') + kOutOfRangeStatus);
+      EXPECT_EQ(BodyRow(21), std::string(14, ' ') + kOutOfRange);
+      EXPECT_EQ(BodyRow(22), "");
+      EXPECT_EQ(BodyRow(24), std::string(10, ' ') + kOutOfRangeStatus);
       EXPECT_TRUE(handed_over.empty()) << "CTRL-END is not offered";
     } else {
       EXPECT_EQ(Text(21, 2, 78), std::string(12, ' ') + c.thw + std::string(66 - c.thw.size(), ' '));
       EXPECT_EQ(Text(22, 2, 78), std::string(12, ' ') + c.thhn + std::string(66 - c.thhn.size(), ' '));
-      EXPECT_EQ(Band(24), std::string(" ") + kStatus);
+      EXPECT_EQ(BodyRow(24), std::string(" ") + kStatus);
       ASSERT_EQ(handed_over.size(), 1u);
       EXPECT_EQ(handed_over[0].thw_shown, !c.thw.empty());
       EXPECT_EQ(handed_over[0].thhn_shown, !c.thhn.empty());
@@ -349,7 +341,7 @@ TEST_F(PipeWireSelectorScreen, LetterUHandsOverLikeCtrlEndAndTheResultStays) {
   ASSERT_EQ(handed_over.size(), 1u);
   EXPECT_EQ(handed_over[0].thw_conduit, "1 1/4");
   EXPECT_EQ(Text(21, 14, 48), "Three 3 Copper THW Conductors in 1 1/4 \" Conduit");
-  EXPECT_EQ(Band(24), std::string(" ") + kStatus);
+  EXPECT_EQ(BodyRow(24), std::string(" ") + kStatus);
 }
 
 TEST_F(PipeWireSelectorScreen, OtherKeysOnTheResultAreIgnored) {
@@ -369,7 +361,7 @@ TEST_F(PipeWireSelectorScreen, OutOfRangeRefusesCtrlEndAfterAnEarlierOffer) {
   keys().Extended(key::kCtrlEnd).Type("u").Esc();
   EXPECT_TRUE(Run());
   EXPECT_TRUE(handed_over.empty());
-  EXPECT_EQ(Band(21), std::string(14, ' ') + kOutOfRange);
+  EXPECT_EQ(BodyRow(21), std::string(14, ' ') + kOutOfRange);
 }
 
 TEST_F(PipeWireSelectorScreen, EnterStartsAFreshCalculation) {
@@ -377,10 +369,10 @@ TEST_F(PipeWireSelectorScreen, EnterStartsAFreshCalculation) {
   keys().Enter();
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(2, 24, 33), "PIPE & WIRE SELECTOR And COSTCOMP");
-  EXPECT_EQ(Band(4), "             Enter Desired PERCENT Of Voltage Drop .... : [   ]");
+  EXPECT_EQ(BodyRow(4), "             Enter Desired PERCENT Of Voltage Drop .... : [   ]");
   for (int row = 5; row <= 24; ++row) {
     if (row == 23) continue;
-    EXPECT_EQ(Band(row), "") << row;
+    EXPECT_EQ(BodyRow(row), "") << row;
   }
 }
 
@@ -460,73 +452,89 @@ TEST(PipeWireSizing, TemperatureTextsAreTwentyOneCharacters) {
 }
 
 
-// ---- the 2023 tables ---------------------------------------------------------
+// ---- each edition's sizes -----------------------------------------------------
 
-// The worked request of the 2023 cases: copper, 3 %, 480 V, 10 ft, circuit 1.
+// The row (from 1) of the edition's ambient list whose band holds `celsius`;
+// 0 where none does. The same ambient stands at other rows in the two lists
+// (26-30 C is row 2 of the built-in list and row 5 of the 2023 one).
+int AmbientRow(const codes::Edition& edition, int celsius) {
+  const auto bands = edition.wire.ambient_bands;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (bands[i].low_celsius <= celsius && celsius <= bands[i].high_celsius) return int(i) + 1;
+  }
+  return 0;
+}
+
+// The worked request of these cases: copper, 3 %, 480 V, 10 ft, circuit 1.
 pipe_wire::WireRequest ShortSinglePhaseRun(float amps, int temperature_row) {
   pipe_wire::WireRequest r;
   r.percent = 3, r.amps = amps, r.volts = 480, r.length = 10, r.circuit = 1, r.temperature = temperature_row;
   return r;
 }
 
-struct SizingCase {
-  std::string name;
-  pipe_wire::WireRequest request;
-  CodeSet code;
+struct Sizes {
   std::string thw, thw_conduit, thhn, thhn_conduit;  // "" for a type not sized
 };
 
-// 26-30 C is row 2 of the built-in list and row 5 of the 2023 one; 61-65 C
-// is row 12 of the 2023 list, 61-70 C row 9 of the built-in one.
+struct SizingCase {
+  std::string name;
+  float amps;
+  int celsius;  // the ambient
+  bool at_240_volts = false;
+  bool aluminum = false;
+  ByEdition<std::optional<Sizes>> sizes;  // built-in, 2023
+};
+
 std::vector<SizingCase> SizingCases() {
-  auto at = [](pipe_wire::WireRequest r, auto change) {
-    change(r);
-    return r;
-  };
   return {
+      //       THW, its conduit, THHN, its conduit:  built-in | 2023
       // 148 A: 1 AWG THHN carries 145 A at 90 C under 2023, and the
       // terminals hold it to 1/0 at 75 C anyway.
-      {"148 A built-in", ShortSinglePhaseRun(148, 2), CodeSet::kBuiltIn, "1/0", "1 1/2", "1", "1 1/4"},
-      {"148 A 2023", ShortSinglePhaseRun(148, 5), CodeSet::k2023, "1/0", "1 1/4", "1/0", "1 1/4"},
+      {"148 A", 148, 28, false, false,
+       {Sizes{"1/0", "1 1/2", "1", "1 1/4"}, Sizes{"1/0", "1 1/4", "1/0", "1 1/4"}}},
       // 52 A: 8 AWG THHN carries 55 A at 90 C but only 50 A at the 75 C terminals.
-      {"52 A at 240 V built-in", at(ShortSinglePhaseRun(52, 2), [](auto& r) { r.volts = 240; }), CodeSet::kBuiltIn,
-       "6", "1", "8", "1/2"},
-      {"52 A at 240 V 2023", at(ShortSinglePhaseRun(52, 5), [](auto& r) { r.volts = 240; }), CodeSet::k2023, "6",
-       "3/4", "6", "3/4"},
-      // 40 A hot: built-in 40 x 3.03 = 121.2 A; 2023 40 / .47 = 85.1 A on
-      // THW, 40 / .65 = 61.5 A on THHN.
-      {"40 A at 61-70 C built-in", ShortSinglePhaseRun(40, 9), CodeSet::kBuiltIn, "1", "1 1/4", "6", "3/4"},
-      {"40 A at 61-65 C 2023", ShortSinglePhaseRun(40, 12), CodeSet::k2023, "3", "1", "6", "3/4"},
+      {"52 A at 240 V", 52, 28, true, false,
+       {Sizes{"6", "1", "8", "1/2"}, Sizes{"6", "3/4", "6", "3/4"}}},
+      // 40 A hot (61-70 C built-in, 61-65 C 2023): built-in 40 x 3.03 =
+      // 121.2 A; 2023 40 / .47 = 85.1 A on THW, 40 / .65 = 61.5 A on THHN.
+      {"40 A at 63 C", 40, 63, false, false,
+       {Sizes{"1", "1 1/4", "6", "3/4"}, Sizes{"3", "1", "6", "3/4"}}},
       // The cold bands raise the ampacity, 1/0 THW carries 150 x 1.20 = 180 A,
       // but not at the terminals: THHN stays 3/0, whose 75 C ampacity is 200 A.
-      {"180 A at 10 C or less 2023", ShortSinglePhaseRun(180, 1), CodeSet::k2023, "1/0", "1 1/4", "3/0", "1 1/2"},
-      {"181 A at 10 C or less 2023", ShortSinglePhaseRun(181, 1), CodeSet::k2023, "2/0", "1 1/2", "3/0", "1 1/2"},
+      // The built-in list starts at 21 C.
+      {"180 A at 10 C or less", 180, 10, false, false, {kNoSuchCase, Sizes{"1/0", "1 1/4", "3/0", "1 1/2"}}},
+      {"181 A at 10 C or less", 181, 10, false, false, {kNoSuchCase, Sizes{"2/0", "1 1/2", "3/0", "1 1/2"}}},
       // The small-conductor limits hold under 2023 although Table 310.16
       // gives 14 AWG copper 20 and 25 A, 12 AWG aluminum 20 and 25 A.
-      {"15 A copper 2023", ShortSinglePhaseRun(15, 5), CodeSet::k2023, "14", "1/2", "14", "1/2"},
-      {"16 A copper 2023", ShortSinglePhaseRun(16, 5), CodeSet::k2023, "12", "1/2", "12", "1/2"},
-      {"16 A aluminum 2023", at(ShortSinglePhaseRun(16, 5), [](auto& r) { r.aluminum = true; }), CodeSet::k2023,
-       "10", "1/2", "10", "1/2"},
-      // No 75 C factor above 70 C: THW is not sized, THHN is (20 / .50 = 40 A).
-      {"71-75 C has no THW 2023", ShortSinglePhaseRun(20, 14), CodeSet::k2023, "", "", "8", "1/2"},
+      {"15 A copper", 15, 28, false, false, {kNoSuchCase, Sizes{"14", "1/2", "14", "1/2"}}},
+      {"16 A copper", 16, 28, false, false, {kNoSuchCase, Sizes{"12", "1/2", "12", "1/2"}}},
+      {"16 A aluminum", 16, 28, false, true, {kNoSuchCase, Sizes{"10", "1/2", "10", "1/2"}}},
+      // No 2023 75 C factor above 70 C: THW is not sized, THHN is (20 / .50 = 40 A).
+      {"71-75 C has no THW", 20, 73, false, false, {kNoSuchCase, Sizes{"", "", "8", "1/2"}}},
   };
 }
 
-TEST(PipeWireSizing, SizesUnderEachCodeSet) {
+TEST(PipeWireSizing, SizesUnderEachEdition) {
   for (const SizingCase& c : SizingCases()) {
     SCOPED_TRACE(c.name);
-    const pipe_wire::WireSizing s = pipe_wire::SizeWires(c.request, codes::EditionOf(c.code));
-    EXPECT_EQ(s.thw.out_of_range, c.thw.empty());
-    if (!c.thw.empty()) {
-      EXPECT_EQ(s.thw.size, c.thw);
-      EXPECT_EQ(s.thw.conduit, c.thw_conduit);
-    }
-    EXPECT_EQ(s.thhn.size, c.thhn);
-    EXPECT_EQ(s.thhn.conduit, c.thhn_conduit);
+    ForEachEdition(c.sizes, [&](const codes::Edition& edition, const Sizes& expected) {
+      pipe_wire::WireRequest request = ShortSinglePhaseRun(c.amps, AmbientRow(edition, c.celsius));
+      ASSERT_NE(request.temperature, 0) << "no band of the list holds " << c.celsius << " C";
+      if (c.at_240_volts) request.volts = 240;
+      request.aluminum = c.aluminum;
+      const pipe_wire::WireSizing s = pipe_wire::SizeWires(request, edition);
+      EXPECT_EQ(s.thw.out_of_range, expected.thw.empty());
+      if (!expected.thw.empty()) {
+        EXPECT_EQ(s.thw.size, expected.thw);
+        EXPECT_EQ(s.thw.conduit, expected.thw_conduit);
+      }
+      EXPECT_EQ(s.thhn.size, expected.thhn);
+      EXPECT_EQ(s.thhn.conduit, expected.thhn_conduit);
+    });
   }
 }
 
-// Over a grid of loads, runs and ambients, both tables, both metals and
+// Over a grid of loads, runs and ambients, every edition, both metals and
 // every circuit: a small conductor is never chosen for a load above its
 // overcurrent limit (copper 14, 12 and 10 AWG at 15, 20 and 30 A, aluminum
 // 12 and 10 at 15 and 25 A, on the load with the nonlinear 125 %), and the
@@ -535,8 +543,8 @@ TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
   const std::map<std::string, float> copper_limits = {{"14", 15}, {"12", 20}, {"10", 30}};
   const std::map<std::string, float> aluminum_limits = {{"12", 15}, {"10", 25}};
   int sized = 0;
-  for (CodeSet code : {CodeSet::kBuiltIn, CodeSet::k2023}) {
-    for (int row = 1; row <= pipe_wire::AmbientRowCount(codes::EditionOf(code)); ++row) {
+  for (const codes::Edition* edition : codes::Editions()) {
+    for (int row = 1; row <= pipe_wire::AmbientRowCount(*edition); ++row) {
       for (bool aluminum : {false, true}) {
         for (int circuit = 1; circuit <= 4; ++circuit) {
           for (float amps = 1; amps <= 60; amps += 0.5f) {
@@ -545,18 +553,18 @@ TEST(PipeWireSizing, NoSmallConductorAboveItsLimitAndNoDropAboveTheLimitAsked) {
               r.percent = amps < 30 ? 3 : 2, r.aluminum = aluminum, r.amps = amps, r.volts = circuit == 1 ? 120 : 208;
               r.length = feet, r.circuit = circuit, r.nonlinear = circuit == 3 && int(amps) % 2 == 0;
               r.temperature = row;
-              const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, codes::EditionOf(code));
+              const pipe_wire::WireSizing s = pipe_wire::SizeWires(r, *edition);
               const float load = r.nonlinear ? amps * 1.25f : amps;
               for (const pipe_wire::InsulationSizing* t : {&s.thw, &s.thhn}) {
                 if (t->out_of_range) continue;
                 ++sized;
                 const auto& limits = aluminum ? aluminum_limits : copper_limits;
                 if (const auto limit = limits.find(t->size); limit != limits.end()) {
-                  ASSERT_LE(load, limit->second) << CodeSetName(code) << " row " << row << " " << amps << " A "
+                  ASSERT_LE(load, limit->second) << edition->name << " row " << row << " " << amps << " A "
                                                  << t->size << (aluminum ? " Al" : " Cu") << " circuit " << circuit;
                 }
                 ASSERT_LE(t->working.drop_percent, r.percent * (1 + 1e-6f))
-                    << CodeSetName(code) << " row " << row << " " << amps << " A " << feet << " ft circuit "
+                    << edition->name << " row " << row << " " << amps << " A " << feet << " ft circuit "
                     << circuit << " " << t->size;
               }
             }
@@ -602,32 +610,30 @@ TEST(PipeWireSizing, WorkingOfThe2023Tables) {
   EXPECT_EQ(pipe_wire::SizeWires(aluminum, codes::EditionOf(CodeSet::kBuiltIn)).thw.working.k, 17.0f);
 }
 
-TEST_F(PipeWireSelectorScreen, ResultLinesNameEmtUnderThe2023Tables) {
-  struct Case {
-    CodeSet code;
-    int temperature;
+TEST_F(PipeWireSelectorScreen, ResultLinesNameTheEditionsRaceway) {
+  struct Shown {
+    int temperature;  // the row of 26-30 C in the edition's list
+    std::string fahrenheit;
     std::string thw, thhn;
   };
-  const Case cases[] = {
-      {CodeSet::kBuiltIn, 2, "Two 1/0 Copper THW Conductors in 1 1/2 \" Conduit",
-       "Two 1 Copper THHN Conductors in 1 1/4 \" Conduit"},
-      {CodeSet::k2023, 5, "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT",
-       "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT"},
+  const ByEdition<Shown> shown = {
+      Shown{2, "79-86", "Two 1/0 Copper THW Conductors in 1 1/2 \" Conduit",
+            "Two 1 Copper THHN Conductors in 1 1/4 \" Conduit"},
+      Shown{5, "78-86", "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT",
+            "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(CodeSetName(c.code));
+  ForEachEdition(shown, [&](const codes::Edition& edition, const Shown& c) {
     head.keyboard() = ScriptedKeyboard();
-    app.code = c.code;
+    app.code = edition.set;
     Answers a;
     a.amps = "148", a.length = "10", a.circuit = "1", a.temperature = c.temperature;
     TypeCalculation(a);
     keys().Esc();
     EXPECT_TRUE(Run());
-    const std::string fahrenheit = c.code == CodeSet::k2023 ? "78-86" : "79-86";
-    EXPECT_EQ(BandRows(9, 10), "                Single Phase Circuit\n"
-                               "                26-30°C       " + fahrenheit + "°F\n");
-    EXPECT_EQ(BandRows(21, 22), "            " + c.thw + "\n            " + c.thhn + "\n");
-  }
+    EXPECT_EQ(Body(9, 10), "                Single Phase Circuit\n"
+                           "                26-30°C       " + c.fahrenheit + "°F\n");
+    EXPECT_EQ(Body(21, 22), "            " + c.thw + "\n            " + c.thhn + "\n");
+  });
 }
 
 TEST_F(PipeWireSelectorScreen, The2023AmbientListPagesThroughSixteenBands) {
@@ -660,7 +666,7 @@ TEST_F(PipeWireSelectorScreen, The2023AmbientListPagesThroughSixteenBands) {
   head.keyboard() = ScriptedKeyboard();
   keys().Type("3\rC\r100\r480\r200\r2\r").Extended(key::kPgDn).Extended(key::kDown).Enter();
   EXPECT_FALSE(Run());  // waits on the result
-  EXPECT_EQ(Band(10), "                41-45°C     105-113°F");
+  EXPECT_EQ(BodyRow(10), "                41-45°C     105-113°F");
 }
 
 }  // namespace

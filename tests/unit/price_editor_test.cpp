@@ -71,17 +71,6 @@ class PriceEditorScreen : public testing::AppTest {
     return testing::RunsToReturn([&] { PriceFileEditor(app); });
   }
   std::string RecordLine() { return Text(18, 21, 39); }
-  // Rows first..last inside the full-screen frame (columns 2 to 79), trailing
-  // blanks removed: a golden block that reads like the screen.
-  std::string Body(int first, int last) {
-    std::string out;
-    for (int r = first; r <= last; ++r) {
-      std::string line = Text(r, 2, 78);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + "\n";
-    }
-    return out;
-  }
   // The price files are those of the fixture's folder.
   void WriteFile(const std::string& name, const Raw& bytes) const { testing::WriteFile(files, name, bytes); }
   Raw FileBytes(const std::string& name) const { return testing::FileBytes(files, name); }

@@ -100,18 +100,6 @@ class VoltageDropScreen : public testing::AppTest {
     return testing::RunsToReturn([&] { VoltageDropCalculator(app); });
   }
 
-  // Columns 2 to 79 of rows first..last, trailing blanks removed: the screen
-  // inside the side borders.
-  std::string Body(int first, int last) {
-    std::string out;
-    for (int r = first; r <= last; ++r) {
-      std::string line = Text(r, 2, 78);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + '\n';
-    }
-    return out;
-  }
-
   bool RowBlank(int row) { return Text(row, 2, 78) == std::string(78, ' '); }
 
   std::string EmptyField(const Question& q) { return "[" + std::string(q.width, ' ') + "]"; }

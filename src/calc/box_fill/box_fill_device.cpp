@@ -40,12 +40,12 @@ void PrintVolume(App& app, int row, std::string_view label, float volume) {
 bool RunCalculation(App& app) {
   PaintFullScreen(app, "DEVICE BOX FILL CALCULATIONS");
   DrawFrame(app, kQuantityFrame);
-  for (int i = 0; i < kConductorSizes; ++i) {
+  for (int i = 0; i < kConductorSizeCount; ++i) {
     PrintAt(app, {kFirstQuantityRow + i, kSizeLabelCol}, kConductorLabels[std::size_t(i)]);
   }
   // Every calculation starts from nothing: no answer of an earlier one counts.
   DeviceBoxRequest request;
-  for (int i = 0; i < kConductorSizes; ++i) {
+  for (int i = 0; i < kConductorSizeCount; ++i) {
     request.quantities[std::size_t(i)] =
         InputNumber(app, {{kFirstQuantityRow + i, kQuantityCol}, "", 2});
   }

@@ -36,11 +36,11 @@ void ShowDeviceBoxTable(App& app) {
   ClearBands(app, kAllBands);
   CenterText(app, kTitleRow, app.TitleColours(), "DEVICE BOX SELECTION");
   app.UsePair();
-  for (int i = 0; i < int(DeviceBoxTableHeading.size()); ++i) {
-    PrintAt(app, {kTableHeadingRow + i, kTableCol}, DeviceBoxTableHeading[std::size_t(i)]);
+  for (int i = 0; i < int(kDeviceBoxTableHeading.size()); ++i) {
+    PrintAt(app, {kTableHeadingRow + i, kTableCol}, kDeviceBoxTableHeading[std::size_t(i)]);
   }
-  for (int i = 0; i < kBoxTableLines; ++i) {
-    PrintAt(app, {kTableFirstRow + i, kTableCol}, DeviceBoxTable[std::size_t(i)]);
+  for (int i = 0; i < kBoxTableLineCount; ++i) {
+    PrintAt(app, {kTableFirstRow + i, kTableCol}, kDeviceBoxTable[std::size_t(i)]);
   }
   ShowStatus(app, "Press any key to return");
   app.UsePair();

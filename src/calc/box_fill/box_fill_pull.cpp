@@ -18,12 +18,12 @@ constexpr std::array<std::string_view, 2> kPullTypes = {"   Straight Pull   ",
                                                        "   Angle or U Pull   "};
 enum PullType { kStraight = 1, kAngle };
 
-constexpr std::array<std::string_view, kTradeSizes> TradeSizeItems() {
-  std::array<std::string_view, kTradeSizes> items{};
-  for (std::size_t i = 0; i < items.size(); ++i) items[i] = TradeSizes[i].text;
+constexpr std::array<std::string_view, kTradeSizeCount> TradeSizeItems() {
+  std::array<std::string_view, kTradeSizeCount> items{};
+  for (std::size_t i = 0; i < items.size(); ++i) items[i] = kTradeSizes[i].text;
   return items;
 }
-constexpr std::array<std::string_view, kTradeSizes> kConduitItems = TradeSizeItems();
+constexpr std::array<std::string_view, kTradeSizeCount> kConduitItems = TradeSizeItems();
 
 constexpr Rect kPullTypeMenuArea{10, 25, 15, 52};
 constexpr int kStraightResultRow = 19;
@@ -58,14 +58,14 @@ NextStep RunAnglePull(App& app) {
   DrawFrame(app, kQuantityFrame);
   PrintAt(app, {6, kAngleLabelCol}, "Conduit Size:   Qty:");
   PrintAt(app, {7, kAngleLabelCol}, "--------------------");
-  for (int i = 0; i < kTradeSizes; ++i) {
-    PrintAt(app, {kFirstAngleRow + i, kAngleLabelCol}, TradeSizes[std::size_t(i)].quantity_label);
+  for (int i = 0; i < kTradeSizeCount; ++i) {
+    PrintAt(app, {kFirstAngleRow + i, kAngleLabelCol}, kTradeSizes[std::size_t(i)].quantity_label);
   }
   CenterText(app, kAngleResultRow, app.pair,
              "Enter the Quantity of Each Size Conduit on one side of the box.");
   app.UsePair();
   ConduitQuantities quantities{};
-  for (int i = 0; i < kTradeSizes; ++i) {
+  for (int i = 0; i < kTradeSizeCount; ++i) {
     quantities[std::size_t(i)] = InputNumber(app, {{kFirstAngleRow + i, kAngleQuantityCol}, "", 2});
   }
   ClearBlock(app, {kAngleResultRow, 2, kAngleResultRow, 79});

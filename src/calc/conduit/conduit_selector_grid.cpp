@@ -92,7 +92,7 @@ class GridEditor {
  private:
   int ScreenRow() const { return row_ + kFirstGridScreenRow - 1; }
   int CellCol() const { return 2 + 8 * col_; }
-  int LabelCol() const { return col_ <= kGroups ? kLeftLabelCol : 73; }
+  int LabelCol() const { return col_ <= kGroupCount ? kLeftLabelCol : 73; }
 
   void PaintLabel(int fg) {
     Screen& s = app_.screen();

@@ -12,10 +12,10 @@ namespace {
 constexpr float kRatioFactor = 5.0f;
 
 // Upper ends of the base reflectance groups 1 to 7; group 1 starts at 10.
-constexpr float kGroupTops[kReflectanceGroups] = {25, 35, 45, 55, 65, 75, 100};
+constexpr float kGroupTops[kReflectanceGroupCount] = {25, 35, 45, 55, 65, 75, 100};
 constexpr float kLowestBase = 10;
 // Upper ends of the wall reflectance positions 1 to 9; position 1 starts at 10.
-constexpr float kPositionTops[kReflectancePositions] = {15, 25, 35, 45, 55, 65, 75, 85, 90};
+constexpr float kPositionTops[kReflectancePositionCount] = {15, 25, 35, 45, 55, 65, 75, 85, 90};
 constexpr float kLowestWall = 10;
 
 struct RangeIndex {
@@ -60,8 +60,8 @@ ReflectanceLookup LookupEffectiveReflectance(float base, float wall, float ratio
   const bool in_range = group.in_range && position.in_range;
   // A ratio beyond the last row takes that row, the nearest one tabulated:
   // no cavity reflects nothing at all.
-  const ReflectanceRow* chosen = &EffectiveReflectanceTable.back();
-  for (const ReflectanceRow& row : EffectiveReflectanceTable) {
+  const ReflectanceRow* chosen = &kEffectiveReflectanceTable.back();
+  for (const ReflectanceRow& row : kEffectiveReflectanceTable) {
     if (row.ratio >= ratio) {
       chosen = &row;
       break;
@@ -87,7 +87,7 @@ std::optional<float> LumensForWattage(std::span<const WattageLumens> list, float
 }
 
 FixtureData BuiltInFixture(const Luminaire& luminaire, float lumens, float rcr, float ce, float rw) {
-  const CuTable& table = CuTables[static_cast<std::size_t>(luminaire.cu_table - 1)];
+  const CuTable& table = kCuTables[static_cast<std::size_t>(luminaire.cu_table - 1)];
   return {luminaire.result_name, luminaire.lamps, lumens, LookupCu(table, rcr, ce, rw)};
 }
 

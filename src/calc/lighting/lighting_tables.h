@@ -7,20 +7,20 @@
 
 namespace tv::lighting {
 
-inline constexpr int kReflectanceGroups = 7;     // by the base (ceiling or floor) reflectance
-inline constexpr int kReflectancePositions = 9;  // by the wall reflectance
-inline constexpr int kReflectanceRows = 30;
+inline constexpr int kReflectanceGroupCount = 7;     // by the base (ceiling or floor) reflectance
+inline constexpr int kReflectancePositionCount = 9;  // by the wall reflectance
+inline constexpr int kReflectanceRowCount = 30;
 
 // One cavity ratio and its effective reflectances in percent, indexed
 // [group - 1][position - 1].
 struct ReflectanceRow {
   float ratio;
-  std::uint8_t percent[kReflectanceGroups][kReflectancePositions];
+  std::uint8_t percent[kReflectanceGroupCount][kReflectancePositionCount];
 };
 
 // Rows by ascending cavity ratio; a ratio is raised to the next row, never
 // interpolated.
-inline constexpr std::array<ReflectanceRow, kReflectanceRows> EffectiveReflectanceTable = {{
+inline constexpr std::array<ReflectanceRow, kReflectanceRowCount> kEffectiveReflectanceTable = {{
     {0.2f, {{19, 19, 19, 20, 20, 20, 20, 20, 21},
             {28, 28, 29, 29, 29, 30, 30, 31, 31},
             {36, 37, 38, 38, 39, 39, 39, 40, 40},
@@ -235,23 +235,23 @@ inline constexpr std::array<ReflectanceRow, kReflectanceRows> EffectiveReflectan
              { 8, 11, 14, 18, 21, 27, 33, 46, 59}}},
 }};
 
-inline constexpr int kCuTables = 10;
-inline constexpr int kCuRows = 7;
-inline constexpr int kCeilingPairs = 3;  // Ce up to 50, above 50 below 70, 70 and above
-inline constexpr int kWallColumns = 2;   // Rw up to 40, above 40
+inline constexpr int kCuTableCount = 10;
+inline constexpr int kCuRowCount = 7;
+inline constexpr int kCeilingPairCount = 3;  // Ce up to 50, above 50 below 70, 70 and above
+inline constexpr int kWallColumnCount = 2;   // Rw up to 40, above 40
 
 // One room cavity ratio and its coefficients of utilisation in percent,
 // indexed [pair - 1][wall column].
 struct CuRow {
   float rcr;
-  std::uint8_t percent[kCeilingPairs][kWallColumns];
+  std::uint8_t percent[kCeilingPairCount][kWallColumnCount];
 };
 
-using CuTable = std::array<CuRow, kCuRows>;
+using CuTable = std::array<CuRow, kCuRowCount>;
 
 // Tables 1 to 10 (index 0 to 9), each by ascending room cavity ratio; there
 // is no row for a ratio above 10.
-inline constexpr std::array<CuTable, kCuTables> CuTables = {{
+inline constexpr std::array<CuTable, kCuTableCount> kCuTables = {{
     // table 1
     {{
         {1.0f, {{84, 85}, {87, 88}, {88, 89}}},

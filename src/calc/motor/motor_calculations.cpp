@@ -1,14 +1,20 @@
 // The motor calculations: the user marks the wanted results (conductor,
 // protective device, overload), types the nameplate once, and reads the marked
-// results below it until ESC brings the function list back.
-#include <cctype>
+// results below it until ESC brings the function list back. Where the tables
+// in force size them, the list also offers a motor feeder.
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/calculators.h"
+#include "calc/motor/motor_feeder_screen.h"
+#include "calc/motor/motor_prompts.h"
 #include "calc/motor/motor_tables.h"
 #include "format/number_text.h"
 #include "platform/keyboard.h"
+#include "sizing/grounding/grounding_conductor.h"
+#include "sizing/motor/motor_feeder.h"
 #include "sizing/motor/motor_sizing.h"
 #include "ui/box_chars.h"
 #include "ui/field_entry.h"
@@ -22,50 +28,48 @@ namespace {
 using motor::CodeGroup;
 using motor::DeviceType;
 using motor::Nameplate;
+using motor::WriteAt;
 
 constexpr std::string_view kTitle = "MOTOR CALCS ";
 constexpr std::string_view kMarkHint = "Mark All Functions To Be Performed For This Motor.";
 constexpr std::string_view kMarkStatus =
     "ARROW keys to Move     SPACE-BAR to Mark/Unmark     ENTER to Proceed";
-constexpr std::string_view kScrollStatus = "Press ARROW keys To Scroll          ENTER To Select";
 constexpr std::string_view kEscStatus = "Press ESC for Menu ";
 
-constexpr int kLeaveItem = 4;
+constexpr int kNameplateRow = 8;  // the row of the phase, volts, horsepower and FLA
 
 struct Functions {
   bool conductor = false;
   bool device = false;
   bool overload = false;
+  bool feeder = false;
   bool leave = false;
   bool Any() const { return conductor || device || overload; }
 };
 
+// The function list, with the feeder before the way out where the tables in
+// force size motor feeders. The feeder is a calculation of its own, so
+// choosing it runs it as marking it does.
 Functions ChooseFunctions(App& app) {
   ClearBands(app, kAllBands);
   CenterText(app, kTitleRow, app.TitleColours(), kTitle);
   app.UsePair();
   CenterText(app, 18, app.pair, kMarkHint);
   ShowStatus(app, kMarkStatus);
+  const bool feeders = motor::SizesFeeders(app.edition());
+  const std::span<const std::string_view> texts =
+      feeders ? std::span<const std::string_view>(motor::kFunctionTextsWithFeeder) : motor::kFunctionTexts;
+  const int count = int(texts.size());
   const PickResult picked = PickList(
-      app, {.at = {9, 22}, .frame = MenuFrame::kDouble, .rows = 4, .width = 30, .marking = true},
-      motor::kFunctionTexts);
+      app, {.at = {9, 22}, .frame = MenuFrame::kDouble, .rows = count, .width = 30, .marking = true}, texts);
   app.UsePair();
+  const int leave_item = count;
+  const int feeder_item = count - 1;
   return {.conductor = picked.marks[0],
           .device = picked.marks[1],
           .overload = picked.marks[2],
-          .leave = picked.choice == kLeaveItem || picked.marks[3]};
-}
-
-// Writes with the cursor hidden, in the colour pair.
-void WriteAt(App& app, Pos at, std::string_view text) {
-  app.UsePair();
-  app.screen().ShowCursor(false);
-  PrintAt(app, at, text);
-}
-
-WindowOptions PopUp(App& app, Pos at, int height, int width) {
-  return {.at = at, .height = height, .width = width, .attr = WindowAttr(app.pair.fg, app.pair.bg),
-          .frame = WindowFrame::kBlank, .effect = WindowEffect::kAtOnce};
+          .feeder = feeders && (picked.choice == feeder_item || picked.marks[std::size_t(feeder_item - 1)]),
+          .leave = picked.choice == leave_item || picked.marks[std::size_t(leave_item - 1)]};
 }
 
 void PaintNameplateFrame(App& app) {
@@ -74,7 +78,8 @@ void PaintNameplateFrame(App& app) {
   WriteAt(app, {4, 27}, "[ Motor Nameplate Data ]");
   WriteAt(app, {6, 13}, "MOTOR TYPE: Induction");
   WriteAt(app, {6, 42}, "START METHOD: Full Voltage");
-  WriteAt(app, {8, 13}, "PHASE: 1");
+  // The phase is asked only where the tables in force size three-phase motors.
+  WriteAt(app, {8, 13}, motor::AsksPhase(app.edition()) ? "PHASE:" : "PHASE: 1");
   WriteAt(app, {8, 28}, "VOLTS:");
   WriteAt(app, {8, 45}, "HP:");
   WriteAt(app, {8, 57}, "FLA:");
@@ -86,31 +91,9 @@ void PaintNameplateFrame(App& app) {
   WriteAt(app, {12, 48}, "PERCENT PF:");
 }
 
-int AskVoltage(App& app) {
-  ClearStatus(app);
-  ShowStatus(app, kScrollStatus);
-  const int item = PickList(app, {.at = {7, 34}, .frame = MenuFrame::kBlank, .rows = 1, .width = 3},
-                            app.edition().motor.voltage_texts)
-                       .choice;
-  const int volts = motor::VoltageOf(item, app.edition());
-  WriteAt(app, {8, 34}, std::string(8, ' '));
-  WriteAt(app, {8, 34}, " " + std::to_string(volts));
-  return volts;
-}
-
-int AskHorsepower(App& app) {
-  OpenWindow(app, PopUp(app, {5, 29}, 16, 20));
-  const int item = LightBarMenu(app, {.at = {5, 29}, .frame = MenuFrame::kDouble, .title = "   Select HP  "},
-                                motor::kHorsepowerTexts);
-  ClearStatus(app);
-  CloseWindow(app);
-  WriteAt(app, {8, 48}, NumberText(motor::kHorsepowerTable[std::size_t(item - 1)].hp));
-  return item;
-}
-
 CodeGroup AskCodeLetter(App& app) {
-  ShowStatus(app, kScrollStatus);
-  OpenWindow(app, PopUp(app, {11, 26}, 3, 20));
+  ShowStatus(app, motor::kScrollStatus);
+  OpenWindow(app, motor::PopUp(app, {11, 26}, 3, 20));
   const int item = PickList(app, {.at = {11, 26}, .frame = MenuFrame::kDoubleTop, .rows = 1, .width = 14},
                             motor::kCodeLetterTexts)
                        .choice;
@@ -125,8 +108,10 @@ CodeGroup AskCodeLetter(App& app) {
 Nameplate AskNameplate(App& app) {
   PaintNameplateFrame(app);
   Nameplate plate;
-  plate.volts = AskVoltage(app);
-  plate.hp_item = AskHorsepower(app);
+  if (motor::AsksPhase(app.edition())) plate.phase = motor::AskPhase(app, kNameplateRow);
+  plate.volts = motor::AskVoltage(app, kNameplateRow, plate.phase);
+  plate.hp_item = motor::AskHorsepower(app, plate.phase, plate.volts);
+  WriteAt(app, {kNameplateRow, 48}, NumberText(motor::HorsepowerOf(plate.hp_item, plate.phase, app.edition())));
   plate.fla = AskNumberUntil(app, {{8, 61}, "", 5}, [](float fla) { return fla > 0; });
   plate.sf = InputNumber(app, {{10, 28}, "", 4});
   plate.tr = InputNumber(app, {{10, 56}, "", 2});
@@ -159,39 +144,29 @@ void ShowConductor(App& app, const Nameplate& plate) {
   WriteAt(app, {16, size_col}, std::string(sizing.sizes.thhn) + " Cu. THHN");
 }
 
-DeviceType AskDeviceType(App& app) {
-  OpenWindow(app, PopUp(app, {5, 25}, 8, 32));
-  ShowStatus(app, kScrollStatus);
-  const int item = LightBarMenu(
-      app, {.at = {5, 25}, .frame = MenuFrame::kDouble, .title = "   Select Overcurrent Type"},
-      app.edition().motor.device_texts);
-  ClearStatus(app);
-  CloseWindow(app);
-  return DeviceType(item);
-}
-
-// The device menu text as a heading: trailing blanks dropped, upper case.
-std::string DeviceHeading(DeviceType type, const codes::Edition& edition) {
-  std::string_view text = edition.motor.device_texts[std::size_t(int(type) - 1)];
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string heading;
-  for (char c : text) heading += char(std::toupper(static_cast<unsigned char>(c)));
-  return heading;
+// 250.122(D)(1): the grounding conductor for the device's rating, where the
+// tables in force size one.
+void ShowGrounding(App& app, const Nameplate& plate, DeviceType type) {
+  if (!grounding::SizesGroundingConductor(app.edition())) return;
+  const std::optional<grounding::GroundingSizing> egc = motor::SizeMotorGrounding(plate, type, app.edition());
+  WriteAt(app, {20, 7}, motor::GroundingLine(egc));
 }
 
 void ShowDevice(App& app, const Nameplate& plate) {
-  const DeviceType type = AskDeviceType(app);
+  const DeviceType type = motor::AskDeviceType(app);
   const motor::DeviceSizing sizing = motor::SizeDevice(plate, type, app.edition());
-  const std::string line = DeviceHeading(type, app.edition()) + ":" + NumberText(sizing.flc) + "Amps x" +
+  const std::string line = motor::DeviceHeading(type, app.edition()) + ":" + NumberText(sizing.flc) + "Amps x" +
                            PowerFactorTimes(app, sizing.pfm) + NumberText(Real(sizing.multiplier * 100.0f)) +
                            "% = " + FormatMask("####.##", {double(sizing.amps)}) + " Amps";
   const Pos at{18, 7};
   WriteAt(app, at, line);
   // Placed from where the device line ends, so it stands under that end.
-  if (!sizing.next_size) return;
-  const int after_line = at.col + int(line.size());
-  WriteAt(app, {19, after_line - 29},
-          "Next Standard Size = " + std::to_string(*sizing.next_size) + " Amps");
+  if (sizing.next_size) {
+    const int after_line = at.col + int(line.size());
+    WriteAt(app, {19, after_line - 29},
+            "Next Standard Size = " + std::to_string(*sizing.next_size) + " Amps");
+  }
+  ShowGrounding(app, plate, type);
 }
 
 void ShowOverload(App& app, const Nameplate& plate) {
@@ -221,7 +196,12 @@ void MotorCalculations(App& app) {
       if (wanted.device) ShowDevice(app, plate);
       if (wanted.overload) ShowOverload(app, plate);
     }
-    WaitForEsc(app);
+    if (wanted.Any() || !wanted.feeder) WaitForEsc(app);
+    // Marked with the nameplate's functions, the feeder follows their results.
+    if (wanted.feeder) {
+      motor::MotorFeederSizing(app);
+      WaitForEsc(app);
+    }
   }
   app.UsePair();
 }

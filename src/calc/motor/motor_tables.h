@@ -12,6 +12,11 @@ namespace tv::motor {
 inline constexpr std::array<std::string_view, 4> kFunctionTexts = {
     "  Motor Conductor Sizing", "  Fuse or Breaker Sizing", "  Overload Protection Sizing",
     "  Return to Main Menu"};
+// Where the tables in force size motor feeders, the feeder comes before the
+// way out.
+inline constexpr std::array<std::string_view, 5> kFunctionTextsWithFeeder = {
+    "  Motor Conductor Sizing", "  Fuse or Breaker Sizing", "  Overload Protection Sizing",
+    "  Motor Feeder Sizing", "  Return to Main Menu"};
 
 struct HorsepowerRow {
   std::string_view text;  // as the horsepower menu shows it

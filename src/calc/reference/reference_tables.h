@@ -27,6 +27,10 @@ inline constexpr std::array<std::string_view, 5> kMenuItems = {
 };
 inline constexpr int kKilowattItem = 4;
 inline constexpr int kLeaveItem = 5;
+// Where the edition's record has the tables behind them, these items come
+// before the last one, in this order.
+inline constexpr std::string_view kAmpacityItem = "Conductor Ampacity Table";
+inline constexpr std::string_view kAdjustmentItem = "Ampacity Adjustment Table";
 
 inline constexpr std::string_view kMenuTitle = "QUICK REFERENCE TABLES";
 inline constexpr std::string_view kSinglePageStatus = "Press any key for menu";
@@ -147,5 +151,40 @@ inline constexpr int kPageLabelShiftBesideMarker = -5;
 // figures are written.
 inline constexpr int kKilowattFirstRow = 11;
 inline constexpr int kKilowattLastRow = 21;
+
+// ---- the tables of the edition's record --------------------------------------
+
+// The ampacity table, copper and aluminum at 60, 75 and 90 C, in pages of
+// kAmpacityRowsPerPage sizes from kAmpacityFirstRow, turned with SPACE; each
+// size ends at kAmpacitySizeEnd and each figure at its column's end.
+inline constexpr std::string_view kAmpacityTitle = "ALLOWABLE AMPACITIES OF CONDUCTORS";
+inline constexpr int kAmpacityFirstRow = 7;
+inline constexpr int kAmpacityRowsPerPage = 15;
+inline constexpr int kAmpacitySizeEnd = 13;
+inline constexpr std::array<int, 3> kAmpacityCopperEnds = {24, 32, 40};
+inline constexpr std::array<int, 3> kAmpacityAluminumEnds = {53, 61, 69};
+inline constexpr int kAmpacityPageLabelCol = 64;  // "Page 1 of 2", as the kilowatt table's
+// "\xF8" is the degree sign of the screen's character set.
+inline constexpr std::array<Piece, 13> kAmpacityPieces = {{
+    {4, 6, "Size"}, {4, 28, "Copper"}, {4, 44, "Aluminum or Copper-Clad Aluminum"},
+    {5, 4, "AWG or mcm"},
+    {5, 21, "60\xF8" "C"}, {5, 29, "75\xF8" "C"}, {5, 37, "90\xF8" "C"},
+    {5, 50, "60\xF8" "C"}, {5, 58, "75\xF8" "C"}, {5, 66, "90\xF8" "C"},
+    {6, 2, "-", 78},
+    {22, 9, "Three or fewer current-carrying conductors, ambient 30\xF8" "C (86\xF8" "F)"},
+}};
+
+// The adjustment table: one band each second row from kAdjustmentFirstRow,
+// its conductors centred on kAdjustmentCountCentre, its percent ending at
+// kAdjustmentPercentEnd.
+inline constexpr std::string_view kAdjustmentTitle = "ADJUSTMENT FACTORS FOR MORE THAN THREE CONDUCTORS";
+inline constexpr int kAdjustmentFirstRow = 9;
+inline constexpr int kAdjustmentCountCentre = 22;
+inline constexpr int kAdjustmentPercentEnd = 58;
+inline constexpr std::array<Piece, 5> kAdjustmentPieces = {{
+    {5, 9, "Number of Current-Carrying"}, {5, 44, "Percent of Values in Table"},
+    {6, 17, "Conductors"}, {6, 42, "310.16 as Adjusted for Ambient"},
+    {7, 2, "-", 78},
+}};
 
 }  // namespace tv::reference

@@ -3,6 +3,7 @@
 // left at the load and the percent drop, until the user leaves with ESC.
 #include "calc/voltage_drop/voltage_drop.h"
 
+#include <span>
 #include <string>
 
 #include "calc/calculators.h"
@@ -20,7 +21,7 @@ struct SizeResistance {
 };
 
 // "0" is an accepted spelling of 1/0, so two texts share one resistance.
-constexpr SizeResistance ResistanceTable[] = {
+constexpr SizeResistance kResistanceTable[] = {
     {"18", 7.77f},     {"16", 4.89f},     {"14", 3.07f},     {"12", 1.93f},
     {"10", 1.21f},     {"8", 0.764f},     {"6", 0.491f},     {"4", 0.308f},
     {"3", 0.245f},     {"2", 0.194f},     {"1", 0.154f},     {"0", 0.122f},
@@ -39,7 +40,7 @@ constexpr float kTableFeet = 1000.0f;
 }  // namespace
 
 std::optional<float> LookUpResistance(std::string_view typed_size) {
-  for (const SizeResistance& entry : ResistanceTable) {
+  for (const SizeResistance& entry : kResistanceTable) {
     if (entry.size == typed_size) return entry.ohms;
   }
   return std::nullopt;
@@ -49,6 +50,25 @@ float ConductorResistance(float copper_ohms, Material material) {
   if (material == Material::kCopper) return copper_ohms;
   const float aluminum = copper_ohms * kAluminumFactor + copper_ohms;
   return aluminum;
+}
+
+std::optional<ConductorOhms> LookUpConductor(std::string_view typed_size, const codes::Edition& edition) {
+  const std::span<const codes::DropResistance> table = edition.voltage_drop.resistances;
+  if (table.empty()) {
+    const std::optional<float> copper = LookUpResistance(typed_size);
+    if (!copper) return std::nullopt;
+    return ConductorOhms{*copper, ConductorResistance(*copper, Material::kAluminum)};
+  }
+  for (const codes::DropResistance& entry : table) {
+    if (entry.size == typed_size) return ConductorOhms{entry.copper, entry.aluminum};
+  }
+  return std::nullopt;
+}
+
+std::string SizePrompt(const codes::Edition& edition) {
+  const std::span<const codes::DropResistance> table = edition.voltage_drop.resistances;
+  const std::string_view smallest = table.empty() ? kResistanceTable[0].size : table.front().size;
+  return "Enter Wire Size (" + std::string(smallest) + " to 4/0  or  250 to 2000) :";
 }
 
 DropResult ComputeDrop(Phase phase, float length, float source_volts, float amps, float ohms) {
@@ -79,11 +99,12 @@ constexpr std::string_view kResultMask = "####.##";
 
 bool Positive(float value) { return value > 0; }
 
-// The copper resistance of a size asked again until it is typed exactly as
-// the table has it.
-float AskCopperResistance(App& app) {
-  return AskTextUntil(app, {{kSizeRow, kPromptCol}, "Enter Wire Size (18 to 4/0  or  250 to 2000) :", 4},
-                      [](const std::string& size) { return voltage_drop::LookUpResistance(size); });
+// The resistances of a size asked again until it is typed exactly as the
+// table has it.
+voltage_drop::ConductorOhms AskConductor(App& app) {
+  const std::string prompt = voltage_drop::SizePrompt(app.edition());
+  return AskTextUntil(app, {{kSizeRow, kPromptCol}, prompt, 4},
+                      [&](const std::string& size) { return voltage_drop::LookUpConductor(size, app.edition()); });
 }
 
 void PrintResult(App& app, int row, std::string_view label, float value, std::string_view unit) {
@@ -102,13 +123,13 @@ void RunCalculation(App& app) {
       AskNumberUntil(app, {{kVoltageRow, kPromptCol}, "Enter The Source Voltage ...... :", 3}, Positive);
   const float amps =
       AskNumberUntil(app, {{kCurrentRow, kPromptCol}, "Enter Amperage of Load ........ :", 3}, Positive);
-  const float copper_ohms = AskCopperResistance(app);
+  const voltage_drop::ConductorOhms conductor = AskConductor(app);
   const char material_answer =
       AskLetterOf(app, {{kMaterialRow, kPromptCol}, "Enter [C] Copper or [A] Aluminum .. :", 1}, "CA");
 
   const Material material = material_answer == 'A' ? Material::kAluminum : Material::kCopper;
   PrintAt(app, {7, kNoteCol}, material == Material::kAluminum ? "Aluminum Wire" : "Copper Wire");
-  const float ohms = voltage_drop::ConductorResistance(copper_ohms, material);
+  const float ohms = material == Material::kAluminum ? conductor.aluminum : conductor.copper;
 
   const Phase phase = phase_answer == 'Y' ? Phase::kSingle : Phase::kThree;
   PrintAt(app, {6, kNoteCol}, phase == Phase::kSingle ? "Single Phase," : "Three Phase,");

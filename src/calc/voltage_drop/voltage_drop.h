@@ -3,7 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "codes/edition.h"
 
 namespace tv::voltage_drop {
 
@@ -17,6 +20,18 @@ std::optional<float> LookUpResistance(std::string_view typed_size);
 
 // The resistance of the chosen material, from the copper resistance.
 float ConductorResistance(float copper_ohms, Material material);
+
+struct ConductorOhms {
+  float copper, aluminum;  // per 1000 feet
+};
+
+// Both resistances of a size typed exactly as the edition's table has it
+// (codes::VoltageDropTables); where the edition has none, the copper
+// resistance of LookUpResistance and the aluminum one reckoned from it.
+std::optional<ConductorOhms> LookUpConductor(std::string_view typed_size, const codes::Edition& edition);
+
+// The size field's prompt, naming the smallest size the table takes.
+std::string SizePrompt(const codes::Edition& edition);
 
 struct DropResult {
   float drop;     // volts lost along the run

@@ -54,7 +54,8 @@ constexpr codes::Edition kEdition{
               .power_factors = kPowerFactors,
               .standard_ratings = kStandardRatings,
               .smallest_fuse = kSmallestFuse,
-              .conductor_steps = kAmpacitySteps},
+              .conductor_steps = kAmpacitySteps},  // single-phase only: no three-phase tables, no feeders
+    .equipment_grounding = {},
     .box_fill = {.allowances = kBoxAllowances, .allowances_per_strap = kAllowancesPerStrap},
     .conduit_selector = {.conduits = kSelectorConduits, .areas = kConductorAreas},
 };

@@ -77,16 +77,31 @@ std::string_view RacewayName(const codes::ConduitType& conduit_type, const codes
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
                      const codes::ConduitType& conduit_type, const Quantities& quantities) {
   PricedPass out;
-  PassTotal section;
+  PassTotal sum;
   const float length = selection.run_length;
   const float conductor_feet = Real(double(selection.conductor_count) * double(length));
   const std::string_view trade_size = pass.conduit;
   const bool conduit_priced = !trade_size.empty();
   const auto leave_out = [&](std::string item) { out.not_priced.push_back(std::move(item)); };
 
+  const auto item = [&](ItemKind kind, std::string_view size, std::string_view material, std::string_view type,
+                        float quantity) {
+    out.items.push_back(BillItem{.kind = kind, .size = std::string(size), .material = std::string(material),
+                                 .type = std::string(type), .quantity = quantity});
+    return out.items.size() - 1;
+  };
+  // By place, as the list grows.
+  const auto priced = [&](std::size_t place, float price, float extended) {
+    out.items[place].unit_price = price;
+    out.items[place].extended = extended;
+  };
+
   std::optional<float> wire_extended;
+  const std::size_t wire_item = item(ItemKind::kWire, pass.size, selection.material, codes::InsulationName(pass.insulation),
+                             conductor_feet);
   if (const auto wire = prices.FindWire(pass.size, selection.material, codes::InsulationName(pass.insulation))) {
-    if ((wire_extended = section.Extend(conductor_feet, wire->price))) {
+    if ((wire_extended = sum.Extend(conductor_feet, wire->price))) {
+      priced(wire_item, wire->price, *wire_extended);
       const std::string text = std::string(pass.size) + " " + selection.material + " " +
                                std::string(codes::InsulationName(pass.insulation)) + " Wire";
       out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(conductor_feet)), "Ft.", text,
@@ -96,8 +111,11 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   if (!wire_extended) leave_out(std::string(codes::InsulationName(pass.insulation)) + " wire");
 
   std::optional<float> conduit_extended;
+  const std::size_t conduit_item =
+      conduit_priced ? item(ItemKind::kConduit, trade_size, "", conduit_type.price_word, length) : 0;
   if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, conduit_type.price_word) : std::nullopt) {
-    if ((conduit_extended = section.Extend(length, conduit->price))) {
+    if ((conduit_extended = sum.Extend(length, conduit->price))) {
+      priced(conduit_item, conduit->price, *conduit_extended);
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
       out.lines.push_back(FormatMaskInPlace(kConduitMask, {double(length), "Ft.", text, double(conduit->price),
                                                     double(*conduit_extended)}));
@@ -115,26 +133,30 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
 
   const struct {
     float quantity;
-    std::string_view word;
-  } fittings[] = {{quantities.connectors, "Connector"}, {quantities.couplings, "Coupling"},
-                  {quantities.sweeps, "Sweep"}};
+    ItemKind kind;
+  } fittings[] = {{quantities.connectors, ItemKind::kConnector}, {quantities.couplings, ItemKind::kCoupling},
+                  {quantities.sweeps, ItemKind::kSweep}};
   for (const auto& fitting : fittings) {
     if (!(fitting.quantity >= 1)) continue;
+    const std::string_view word = ItemKindName(fitting.kind);
+    const std::size_t fitting_item =
+        conduit_priced ? item(fitting.kind, trade_size, "", conduit_type.price_word, fitting.quantity) : 0;
     std::optional<float> extended;
-    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, conduit_type.price_word, fitting.word)
+    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, conduit_type.price_word, word)
                                            : std::nullopt) {
-      if ((extended = section.Extend(fitting.quantity, record->price))) {
+      if ((extended = sum.Extend(fitting.quantity, record->price))) {
+        priced(fitting_item, record->price, *extended);
         const std::string text = std::string(trade_size) + "\" " + std::string(record->description.Trimmed());
         out.lines.push_back(FormatMaskInPlace(
             kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
       }
     }
-    if (!extended) leave_out(size_words + Lowered(fitting.word));
+    if (!extended) leave_out(size_words + Lowered(word));
   }
 
   out.lines.push_back(std::string(kRuleWidth, kRuleChar));
-  out.total = section.total();
-  out.items_priced = section.items();
+  out.total = sum.total();
+  out.items_priced = sum.items();
   out.lines.push_back(FormatMaskInPlace(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
 }

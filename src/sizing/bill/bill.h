@@ -40,6 +40,24 @@ struct PassRequest {
   codes::Insulation insulation;
 };
 
+// The kinds of item a bill prices, in the order a bill of materials lists
+// them.
+enum class ItemKind { kWire, kConduit, kConnector, kCoupling, kSweep };
+inline constexpr std::string_view kItemKindNames[] = {"Wire", "Conduit", "Connector", "Coupling", "Sweep"};
+constexpr std::string_view ItemKindName(ItemKind kind) { return kItemKindNames[static_cast<int>(kind)]; }
+
+// One item a pass looked for, priced or not.
+struct BillItem {
+  ItemKind kind = ItemKind::kWire;
+  std::string size;      // the conductor size ("3", "250 mcm") or the trade size ("1 1/4")
+  std::string material;  // "Copper" or "Aluminum" for wire, "" otherwise
+  std::string type;      // the insulation ("THW") or the conduit type's price word ("E.M.T.")
+  float quantity = 0;    // feet of wire or conduit, or fittings
+  std::optional<float> unit_price;  // the record's price, when the item was priced
+  float extended = 0;               // its extended price, 0 when not priced
+  bool InFeet() const { return kind == ItemKind::kWire || kind == ItemKind::kConduit; }
+};
+
 struct PricedPass {
   std::vector<std::string> lines;  // bill lines, the rule and the total line
   float total = 0;
@@ -47,6 +65,8 @@ struct PricedPass {
   // Each item the pass looked for and left out, by the words a job's
   // result names it with: "THHN wire", "3/4 conduit", "3/4 sweep".
   std::vector<std::string> not_priced;
+  // Every item the pass looked for, in the order of the bill's lines.
+  std::vector<BillItem> items;
 };
 
 // The trade size one pass prices its conduit and fittings in: the

@@ -23,7 +23,7 @@ bool IsYes(std::string_view answer) { return answer == "Y" || answer == "y"; }
 DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, const codes::Edition& edition) {
   DeviceBoxFill fill;
   // Walking from the smallest size up leaves the largest present one's allowance.
-  for (int i = 0; i < kConductorSizes; ++i) {
+  for (int i = 0; i < kConductorSizeCount; ++i) {
     const float quantity = request.quantities[std::size_t(i)];
     if (quantity < 1) continue;
     const float allowance = edition.box_fill.allowances[std::size_t(i)];
@@ -45,24 +45,24 @@ DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, const codes::Editio
 }
 
 std::string_view StraightPullLength(int choice) {
-  if (choice < 1 || choice > kTradeSizes) return {};
-  return TradeSizes[std::size_t(choice - 1)].straight_pull_length;
+  if (choice < 1 || choice > kTradeSizeCount) return {};
+  return kTradeSizes[std::size_t(choice - 1)].straight_pull_length;
 }
 
 std::optional<float> AnglePullSize(const ConduitQuantities& quantities) {
-  std::array<float, kTradeSizes> elements{};
+  std::array<float, kTradeSizeCount> elements{};
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    elements[i] = quantities[i] * TradeSizes[i].diameter;
+    elements[i] = quantities[i] * kTradeSizes[i].diameter;
   }
   int largest = -1;
-  for (int i = kTradeSizes - 1; i >= 0; --i) {
+  for (int i = kTradeSizeCount - 1; i >= 0; --i) {
     if (elements[std::size_t(i)] > 0) {
       largest = i;
       break;
     }
   }
   if (largest < 0) return std::nullopt;
-  const float diameter = TradeSizes[std::size_t(largest)].diameter;
+  const float diameter = kTradeSizes[std::size_t(largest)].diameter;
   elements[std::size_t(largest)] += kLargestConduitExtra * diameter;
   float size = 0;
   for (const float element : elements) size += element;

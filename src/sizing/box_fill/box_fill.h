@@ -11,7 +11,7 @@
 
 namespace tv::box_fill {
 
-using ConductorQuantities = std::array<float, kConductorSizes>;  // size 18 first
+using ConductorQuantities = std::array<float, kConductorSizeCount>;  // size 18 first
 
 // True when the quantities typed add up to more than 0. A fraction counts
 // here although it never makes its size present.
@@ -49,7 +49,7 @@ DeviceBoxFill FillDeviceBox(const DeviceBoxRequest& request, const codes::Editio
 // `choice` counts the trade sizes from 1.
 std::string_view StraightPullLength(int choice);
 
-using ConduitQuantities = std::array<float, kTradeSizes>;  // 1/2 first
+using ConduitQuantities = std::array<float, kTradeSizeCount>;  // 1/2 first
 
 // The minimum box dimension of an angle or U pull for the conduits entering
 // one side: the largest conduit counts six times its diameter, every other

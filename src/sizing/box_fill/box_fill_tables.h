@@ -7,13 +7,13 @@
 
 namespace tv::box_fill {
 
-inline constexpr int kConductorSizes = 7;
-inline constexpr int kTradeSizes = 10;
-inline constexpr int kBoxTableLines = 12;
+inline constexpr int kConductorSizeCount = 7;
+inline constexpr int kTradeSizeCount = 10;
+inline constexpr int kBoxTableLineCount = 12;
 
 // Written beside each quantity field, smallest size first as the quantities
 // are asked; size 6 is the largest. The allowances are the edition's.
-inline constexpr std::array<std::string_view, kConductorSizes> kConductorLabels = {
+inline constexpr std::array<std::string_view, kConductorSizeCount> kConductorLabels = {
     "Quantity of # 18:", "Quantity of # 16:", "Quantity of # 14:", "Quantity of # 12:",
     "Quantity of # 10:", "Quantity of # 8: ", "Quantity of # 6: ",
 };
@@ -25,7 +25,7 @@ struct TradeSize {
   std::string_view quantity_label;        // beside its angle-pull quantity field
 };
 
-inline constexpr std::array<TradeSize, kTradeSizes> TradeSizes = {{
+inline constexpr std::array<TradeSize, kTradeSizeCount> kTradeSizes = {{
     {"1/2", 0.5f, "4", "1/2 -----------"},
     {"3/4", 0.75f, "6", "3/4 -----------"},
     {"1", 1.0f, "8", "1 -------------"},
@@ -38,7 +38,7 @@ inline constexpr std::array<TradeSize, kTradeSizes> TradeSizes = {{
     {"4", 4.0f, "32", "4 -------------"},
 }};
 
-inline constexpr std::array<std::string_view, 3> DeviceBoxTableHeading = {
+inline constexpr std::array<std::string_view, 3> kDeviceBoxTableHeading = {
     "                           Cubic                                    Cubic",
     "Metal Device Box Type:     Inches        Metal Device Box Type:     Inches",
     "---------------------------------        ---------------------------------",
@@ -46,7 +46,7 @@ inline constexpr std::array<std::string_view, 3> DeviceBoxTableHeading = {
 
 // The right column's device boxes are all 3 x 2 boxes of rising depth before
 // the 4 x 2 1/8 ones; the 18.0 cubic inch one is 3 1/2 deep.
-inline constexpr std::array<std::string_view, kBoxTableLines> DeviceBoxTable = {
+inline constexpr std::array<std::string_view, kBoxTableLineCount> kDeviceBoxTable = {
     "4 x 1 1/4 Round or Oct.    12.5          3 x 2 x 2 1/2 Device         12.5",
     "4 x 1 1/2 Round or Oct.    15.5          3 x 2 x 2 3/4 Device         14.0",
     "4 x 2 1/8 Round or Oct.    21.5          3 x 2 x 3 1/2 Device         18.0",

@@ -29,6 +29,7 @@ constexpr long double kRootThree = 1.7320508075688772935L;
 struct Chain {
   const CircuitRequest& request;
   const codes::CircuitTables& tables;
+  std::span<const codes::GroundingRow> grounding;  // Table 250.122
   Insulation type;
   long long load;    // the load current, ten-thousandths of an ampere
   long long design;  // the design load
@@ -190,7 +191,7 @@ std::string Governs(const Chain& x, const Found& found) {
 void SizeGrounding(const Chain& x, const Found& found, InsulationAnswer& out) {
   const codes::CircuitTables& t = x.tables;
   const codes::GroundingRow* row = nullptr;
-  for (const codes::GroundingRow& candidate : t.grounding) {
+  for (const codes::GroundingRow& candidate : x.grounding) {
     if (candidate.rating >= x.device) {
       row = &candidate;
       break;
@@ -310,6 +311,7 @@ Chain ChainOf(const CircuitRequest& r, const codes::Edition& edition, const Circ
   const codes::AmbientBand& band = edition.wire.ambient_bands[static_cast<std::size_t>(r.temperature - 1)];
   return {.request = r,
           .tables = *edition.circuit,
+          .grounding = edition.equipment_grounding,
           .type = type,
           .load = c.load,
           .design = c.design,

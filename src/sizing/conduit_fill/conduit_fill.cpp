@@ -41,8 +41,8 @@ ConduitCalculation Calculate(const QuantityGrid& grid, const codes::Edition& edi
     for (int row = 1; row <= kGridRows; ++row) {
       const GridRowLabels& labels = kGridRowLabels[static_cast<std::size_t>(row - 1)];
       const int size = row - 1 + half * kGridRows;
-      for (int group = 0; group < kGroups; ++group) {
-        const int q = grid.Quantity(row, half * kGroups + group + 1);
+      for (int group = 0; group < kGroupCount; ++group) {
+        const int q = grid.Quantity(row, half * kGroupCount + group + 1);
         if (q <= 0) continue;
         const float area = ConductorArea(size, group, edition);
         const float product = static_cast<float>(q) * area;

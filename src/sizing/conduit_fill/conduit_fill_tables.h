@@ -9,8 +9,8 @@ namespace tv::conduit {
 
 inline constexpr int kGridRows = 15;
 inline constexpr int kGridCols = 8;
-inline constexpr int kGroups = 4;
-inline constexpr int kSizes = 2 * kGridRows;
+inline constexpr int kGroupCount = 4;
+inline constexpr int kSizeCount = 2 * kGridRows;
 
 // Each grid row stands for an AWG size (columns 1-4) and a kcmil size
 // (columns 5-8): the labels shown beside the grid and the size texts of the list.
@@ -41,7 +41,7 @@ inline constexpr std::array<GridRowLabels, kGridRows> kGridRowLabels = {{
 
 // The list's type text of each insulation group (grid columns 1 and 5, 2 and
 // 6, 3 and 7, 4 and 8).
-inline constexpr std::array<std::string_view, kGroups> kTypeTexts = {
+inline constexpr std::array<std::string_view, kGroupCount> kTypeTexts = {
     " TFN,THHN,THWN", "    T,TF,TW", "  THW,RHH,RHW", "RHH,RHW W/COVERING"};
 
 }  // namespace tv::conduit

@@ -51,16 +51,76 @@ float PowerFactorOf(const Nameplate& plate, const codes::Edition& edition) {
   return PowerFactorMultiplier(plate.pf_percent, edition).value_or(1);
 }
 
+std::span<const int> VoltagesOf(Phase phase, const codes::Edition& edition) {
+  return phase == Phase::kThree ? edition.motor.three_phase_voltages : edition.motor.voltages;
+}
+
+// The column of a three-phase row for `volts`; nothing for a voltage the
+// three-phase list does not hold.
+std::optional<std::size_t> ThreePhaseColumn(int volts, const codes::Edition& edition) {
+  const std::span<const int> voltages = edition.motor.three_phase_voltages;
+  for (std::size_t i = 0; i < voltages.size(); ++i) {
+    if (voltages[i] == volts) return i;
+  }
+  return std::nullopt;
+}
+
+// A nameplate's table current, 0 where its column does not list it (the
+// screens let no such nameplate be typed).
+float PlateCurrent(const Nameplate& plate, const codes::Edition& edition) {
+  return FullLoadCurrent(plate.phase, plate.volts, plate.hp_item, edition).value_or(0);
+}
+
 }  // namespace
 
-int VoltageOf(int item, const codes::Edition& edition) {
-  return edition.motor.voltages[std::size_t(item - 1)];
+bool AsksPhase(const codes::Edition& edition) { return !edition.motor.three_phase_full_load.empty(); }
+
+std::span<const std::string_view> VoltageTexts(Phase phase, const codes::Edition& edition) {
+  return phase == Phase::kThree ? edition.motor.three_phase_voltage_texts : edition.motor.voltage_texts;
+}
+
+int VoltageOf(int item, const codes::Edition& edition, Phase phase) {
+  return VoltagesOf(phase, edition)[std::size_t(item - 1)];
+}
+
+std::vector<int> ListedHorsepowerRows(Phase phase, int volts, const codes::Edition& edition) {
+  const std::size_t count =
+      phase == Phase::kThree ? edition.motor.three_phase_full_load.size() : edition.motor.full_load.size();
+  std::vector<int> rows;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (FullLoadCurrent(phase, volts, int(i) + 1, edition)) rows.push_back(int(i) + 1);
+  }
+  return rows;
+}
+
+std::string_view ThreePhaseHorsepowerText(int hp_item, const codes::Edition& edition) {
+  return edition.motor.three_phase_full_load[std::size_t(hp_item - 1)].text;
+}
+
+float ThreePhaseHorsepower(int hp_item, const codes::Edition& edition) {
+  return edition.motor.three_phase_full_load[std::size_t(hp_item - 1)].hp;
 }
 
 bool UsesCodeLetterAndPowerFactor(const codes::Edition& edition) { return !edition.motor.power_factors.empty(); }
 
 float TableCurrent(int hp_item, int volts, const codes::Edition& edition) {
   return AtVolts(edition.motor.full_load[std::size_t(hp_item - 1)], volts);
+}
+
+std::optional<float> FullLoadCurrent(Phase phase, int volts, int hp_item, const codes::Edition& edition) {
+  if (hp_item < 1) return std::nullopt;
+  const std::size_t row = std::size_t(hp_item - 1);
+  float amps = 0;
+  if (phase == Phase::kThree) {
+    const std::optional<std::size_t> column = ThreePhaseColumn(volts, edition);
+    if (!column || row >= edition.motor.three_phase_full_load.size()) return std::nullopt;
+    amps = edition.motor.three_phase_full_load[row].amps[*column];
+  } else {
+    if (row >= edition.motor.full_load.size()) return std::nullopt;
+    amps = AtVolts(edition.motor.full_load[row], volts);
+  }
+  if (!(amps > 0)) return std::nullopt;
+  return amps;
 }
 
 std::optional<float> PowerFactorMultiplier(float percent, const codes::Edition& edition) {
@@ -80,8 +140,10 @@ std::optional<int> NextStandardRating(DeviceType type, float amps, const codes::
   return FirstRatingNotBelow(edition.motor.standard_ratings, amps);
 }
 
-float DeviceMultiplier(DeviceType type, CodeGroup code, const codes::Edition& edition) {
-  const codes::DeviceMultipliers& row = edition.motor.devices[DeviceIndex(type)];
+float DeviceMultiplier(DeviceType type, CodeGroup code, const codes::Edition& edition, Phase phase) {
+  const std::span<const codes::DeviceMultipliers> devices =
+      phase == Phase::kThree ? edition.motor.three_phase_devices : edition.motor.devices;
+  const codes::DeviceMultipliers& row = devices[DeviceIndex(type)];
   switch (code) {
     case CodeGroup::kBtoE:
       return row.b_to_e;
@@ -100,7 +162,10 @@ float OverloadFactor(float sf, float tr) {
 }
 
 ConductorSizing SizeConductor(const Nameplate& plate, const codes::Edition& edition) {
-  const float flc = TableCurrent(plate.hp_item, plate.volts, edition);
+  // 430.22: 125 % of the table current. A motor circuit's conductor is held
+  // to neither 240.4(B) nor 240.4(D) (240.4(G)): its device guards against
+  // short circuits and ground faults, its overload device against overload.
+  const float flc = PlateCurrent(plate, edition);
   const float pfm = PowerFactorOf(plate, edition);
   const float loaded = flc * pfm;
   const float amps = loaded * kConductorFactor;
@@ -108,20 +173,44 @@ ConductorSizing SizeConductor(const Nameplate& plate, const codes::Edition& edit
 }
 
 DeviceSizing SizeDevice(const Nameplate& plate, DeviceType type, const codes::Edition& edition) {
-  const float flc = TableCurrent(plate.hp_item, plate.volts, edition);
+  const float flc = PlateCurrent(plate, edition);
   const float pfm = PowerFactorOf(plate, edition);
-  const float multiplier = DeviceMultiplier(type, plate.code, edition);
+  // 430.52(C)(1): the share of the table for the device and the phase.
+  const float multiplier = DeviceMultiplier(type, plate.code, edition, plate.phase);
   const float loaded = flc * pfm;
   const float amps = loaded * multiplier;
-  std::optional<int> next = NextStandardRating(type, amps, edition);
+  // Exception No. 1: the next standard rating where the product is none.
+  const std::optional<int> rating = NextStandardRating(type, amps, edition);
+  std::optional<int> next = rating;
   if (next && !(float(*next) > amps)) next.reset();
-  return {flc, pfm, multiplier, amps, next};
+  return {flc, pfm, multiplier, amps, next, rating};
+}
+
+std::optional<grounding::GroundingSizing> SizeMotorGrounding(const Nameplate& plate, DeviceType type,
+                                                             const codes::Edition& edition) {
+  if (!grounding::SizesGroundingConductor(edition)) return std::nullopt;
+  const DeviceSizing device = SizeDevice(plate, type, edition);
+  if (!device.rating) return std::nullopt;
+  // Never larger than the circuit's conductors, of either insulation.
+  const ConductorSizes sizes = SizeConductor(plate, edition).sizes;
+  return grounding::SizeGroundingConductor(*device.rating, {sizes.thw, sizes.thhn}, edition);
 }
 
 OverloadSizing SizeOverload(const Nameplate& plate) {
   const float factor = OverloadFactor(plate.sf, plate.tr);
   const float amps = plate.fla * factor;
   return {plate.fla, factor, amps};
+}
+
+std::optional<BranchCircuitSizing> SizeBranchCircuit(const MotorCircuit& motor, const codes::Edition& edition) {
+  if (!FullLoadCurrent(motor.phase, motor.volts, motor.hp_item, edition)) return std::nullopt;
+  Nameplate plate;
+  plate.phase = motor.phase;
+  plate.volts = motor.volts;
+  plate.hp_item = motor.hp_item;
+  return BranchCircuitSizing{.conductor = SizeConductor(plate, edition),
+                             .device = SizeDevice(plate, motor.device, edition),
+                             .grounding = SizeMotorGrounding(plate, motor.device, edition)};
 }
 
 }  // namespace tv::motor

@@ -1,5 +1,5 @@
 // libFuzzer: a job's CSV of arbitrary bytes through tarnveld-job's reading,
-// sizing and both outputs, without price files. Each must return, every
+// sizing and every output, without price files. Each must return, every
 // problem names a line, and the report keeps to 80 columns.
 #include <cstdint>
 #include <cstdlib>
@@ -45,14 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   static NoPriceFiles none;
   const auto prices = tv::cost::PriceIndex::Read(none);
-  tv::job::ResultsCsv results;
+  tv::job::ResultsTable results({.carried = job.carried_columns});
+  tv::job::TableWriter csv_out({}, results.Names());
+  tv::job::TableWriter json_out({.json = true}, results.Names());
+  tv::job::BillOfMaterials bom({}, nullptr);
   tv::job::ResultsReport report;
   for (const auto& circuit : job.circuits) {
     const auto result = tv::job::SizeAndPrice(circuit, edition, prices);
-    (void)results.Row(circuit, result);
+    const tv::job::Cells row = results.Row(circuit, result);
+    (void)csv_out.Row(row);
+    (void)json_out.Row(row);
+    bom.Add(result);
     CheckWidth(report.Circuit(circuit, result, edition));
   }
-  (void)results.TotalRow(prices.Unreadable());
+  (void)csv_out.Row(results.TotalRow(prices.Unreadable()));
+  (void)bom.Rows(true);
   CheckWidth(report.Totals(job.circuits.size(), prices.Unreadable()));
   return 0;
 }
