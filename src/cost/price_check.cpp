@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "codes/edition.h"
 #include "cost/price_csv.h"
 #include "cost/price_lookups.h"
 #include "format/number_text.h"
@@ -100,6 +101,32 @@ std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout,
       for (std::string_view fitting : kFittingWords) {
         if (fitting == "Connector" && !conduit.takes_connectors) continue;
         for (std::string_view size : kTradeSizes) {
+          queries.push_back({Join({size, type, fitting}), FittingQuery(size, type, fitting)});
+        }
+      }
+    }
+  }
+  return queries;
+}
+
+std::vector<LabelledQuery> ChainRacewayQueries(const PriceFileLayout& layout) {
+  std::vector<LabelledQuery> queries;
+  if (&layout != &kConduitFile && &layout != &kFittingsFile) return queries;
+  for (const codes::Edition* edition : codes::Editions()) {
+    if (edition->circuit == nullptr) continue;
+    const codes::CircuitTables& tables = *edition->circuit;
+    for (const codes::ChainRaceway& raceway : tables.raceways) {
+      const std::string_view type = raceway.price_word;
+      const auto threaded = codes::ConduitTypeOfWord(type);
+      for (std::size_t i = 0; i < raceway.allowed.size(); ++i) {
+        if (raceway.allowed[i][codes::kFillOverTwo] <= 0) continue;
+        const std::string_view size = tables.trade_sizes[i];
+        if (&layout == &kConduitFile) {
+          queries.push_back({Join({size, type}), ConduitQuery(size, type)});
+          continue;
+        }
+        for (std::string_view fitting : kFittingWords) {
+          if (fitting == "Connector" && threaded && !threaded->takes_connectors) continue;
           queries.push_back({Join({size, type, fitting}), FittingQuery(size, type, fitting)});
         }
       }

@@ -24,6 +24,12 @@ struct LabelledQuery {
 std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout,
                                              std::span<const std::string_view> wire_sizes);
 
+// The look-ups of the raceways of every edition's sizing chain besides those
+// of the conduit types: their conduit and fittings in each trade size they
+// are made in. The price index answers them; the check does not ask for
+// them, so that files made for the conduit types alone still check clean.
+std::vector<LabelledQuery> ChainRacewayQueries(const PriceFileLayout& layout);
+
 // The check of one file, a record at a time, so that a file of any length is
 // checked in the memory of its look-ups. Lines naming the file and, where it
 // applies, the record number go to `report` as they are found: each record's

@@ -37,7 +37,11 @@ PriceIndex PriceIndex::Read(PriceFileSource& source) {
     std::map<std::string, std::vector<std::size_t>, std::less<>> by_size;
     // Every size the selector's table has, not only those the built-in
     // tables hand over: a selection of the 2023 tables can bring larger ones.
-    for (auto& [label, query] : ComparatorQueries(*layout, codes::kConductorSizes)) {
+    // And the raceways of the sizing chains, which bring their own words and
+    // trade sizes.
+    std::vector<LabelledQuery> queries = ComparatorQueries(*layout, codes::kConductorSizes);
+    for (LabelledQuery& chain : ChainRacewayQueries(*layout)) queries.push_back(std::move(chain));
+    for (auto& [label, query] : queries) {
       const auto [at, added] = file.by_key.emplace(KeyOf(query), file.answers.size());
       if (!added) continue;
       by_size[std::string(WithoutPadding(query.size))].push_back(at->second);

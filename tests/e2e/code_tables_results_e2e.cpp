@@ -32,7 +32,7 @@ TEST(CodeTablesResultsE2e, PipeAndWireSelectorSizesFromThe2023Tables) {
                             {{4, 15, "Enter Desired PERCENT Of Voltage Drop .... :", "3"},
                              {5, 15, "(C)opper Or (A)luminum Conductors ........ :", "C"},
                              {6, 15, "Enter Amperage Of Load ................... :", "148"},
-                             {7, 15, "Enter Source Voltage ..................... :", "480"},
+                             {7, 15, "Source Voltage, Line-To-Line If 3 Phase .. :", "480"},
                              {8, 15, "Enter Length Of Run in Feet .............. :", "10"},
                              {15, 23, "Enter Number Of Circuit Selection :", "1"}},
                             &missing))
@@ -48,10 +48,20 @@ TEST(CodeTablesResultsE2e, PipeAndWireSelectorSizesFromThe2023Tables) {
   EXPECT_EQ(tmux.TextAt(15, 27, 21), "26-30°C       78-86°F") << tmux.Text();
   tmux.SendKeys({"Enter"});
 
+  // The sizing chain's page: not continuous, the defaults kept, an EGC, EMT.
+  ASSERT_TRUE(AnswerPrompts(tmux,
+                            {{4, 15, "Is The Load Continuous [Y/N] ............. :", "N"},
+                             {5, 15, "Current-Carrying Conductors In Raceway (2) :", ""},
+                             {6, 15, "Terminal Rating, 60 Or 75 Degrees C (75) . :", ""},
+                             {7, 15, "Equipment Grounding Conductor [Y/N] ...... :", "Y"}},
+                            &missing))
+      << missing << "\n" << tmux.Text();
+  ASSERT_TRUE(tmux.WaitForBackground(12, 35, kMenuBarBackground)) << tmux.Text();
+  tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("ESC for main menu     ENTER for another calculation    CTRL-END for costcomp"))
       << tmux.Text();
-  EXPECT_EQ(tmux.TextAt(21, 14, 44), "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT") << tmux.Text();
-  EXPECT_EQ(tmux.TextAt(22, 14, 45), "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(13, 4, 64), "Sets x Size ....... :  1 x 1/0 Copper             1 x 1/0 Copper") << tmux.Text();
+  EXPECT_EQ(tmux.TextAt(15, 4, 61), "Raceway ........... :  1 1/4 \" EMT                1 1/4 \" EMT") << tmux.Text();
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
   EXPECT_EQ(QuitFromMainMenu(tmux), 0);

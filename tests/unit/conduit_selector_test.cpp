@@ -595,8 +595,13 @@ TEST_F(ConduitSelectorTest, TenTwelveThhnNeedThreeQuarterEmtUnderThe2023Tables) 
   Calculate();
   ForEachEdition(shown, [&](const codes::Edition& edition, const Shown& c) {
     app.code = edition.set;
-    EXPECT_FALSE(Run());
+    EXPECT_FALSE(Run());  // the 2023 tables wait with the conductors before the raceways' page
     EXPECT_EQ(Text(6, 2, 70), c.list_line);
+  });
+  Type("x");  // the raceways' page; the built-in result takes it as a key it ignores
+  ForEachEdition(shown, [&](const codes::Edition& edition, const Shown& c) {
+    app.code = edition.set;
+    EXPECT_FALSE(Run());
     EXPECT_EQ((std::vector<std::string>{From(17, 10), From(18, 10), From(19, 10), From(21, 22)}), c.result);
   });
 }
@@ -605,6 +610,7 @@ TEST_F(ConduitSelectorTest, EmtPastFourInchesIsTooLargeUnderThe2023Tables) {
   app.code = CodeSet::k2023;
   RecordAt(15, 8, "2");  // 2 x 3.3719 is more than 14.753 x 31 %, and EMT stops at 4"
   Calculate();
+  Type("x");  // past the raceways' page
   EXPECT_FALSE(Run());
   EXPECT_EQ(Text(20, 14, 47), "Total Conductor Area Is Too Large For 1 Conduit");
 }

@@ -610,17 +610,18 @@ TEST(PipeWireSizing, WorkingOfThe2023Tables) {
   EXPECT_EQ(pipe_wire::SizeWires(aluminum, codes::EditionOf(CodeSet::kBuiltIn)).thw.working.k, 17.0f);
 }
 
+// An edition with a sizing chain shows the chain's page and result in place
+// of these lines: the same request is worked there (pipe_wire_chain_screen_test).
 TEST_F(PipeWireSelectorScreen, ResultLinesNameTheEditionsRaceway) {
   struct Shown {
     int temperature;  // the row of 26-30 C in the edition's list
     std::string fahrenheit;
     std::string thw, thhn;
   };
-  const ByEdition<Shown> shown = {
+  const ByEdition<std::optional<Shown>> shown = {
       Shown{2, "79-86", "Two 1/0 Copper THW Conductors in 1 1/2 \" Conduit",
             "Two 1 Copper THHN Conductors in 1 1/4 \" Conduit"},
-      Shown{5, "78-86", "Two 1/0 Copper THW Conductors in 1 1/4 \" EMT",
-            "Two 1/0 Copper THHN Conductors in 1 1/4 \" EMT"},
+      testing::kNoSuchCase,
   };
   ForEachEdition(shown, [&](const codes::Edition& edition, const Shown& c) {
     head.keyboard() = ScriptedKeyboard();

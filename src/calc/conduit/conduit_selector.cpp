@@ -59,6 +59,30 @@ void ShowList(App& app, const ConduitCalculation& calc) {
   }
 }
 
+// Where the edition has the raceways of the sizing chain, they follow the
+// conductors on a page of their own: the smallest trade size of each that
+// holds the conductors, so that one raceway's largest size hides no answer.
+constexpr int kRacewayRows = 6;
+constexpr int kRacewayCols[2] = {6, 43};
+constexpr int kRacewayNameWidth = 13;
+
+void ShowRaceways(App& app, const ConduitCalculation& calc, const codes::CircuitTables& tables) {
+  RunPager(app);
+  ClearBlock(app, {5, 2, 5, 79});
+  PrintAt(app, {5, 8}, "SMALLEST TRADE SIZE OF EACH RACEWAY THAT HOLDS THEM");
+  int i = 0;
+  for (const conduit::RacewayFit& fit : conduit::FitEveryRaceway(calc, tables)) {
+    if (i == 2 * kRacewayRows) break;  // the two columns hold the twelve of Table 4
+    std::string text(fit.raceway);
+    text += ' ';
+    text.resize(kRacewayNameWidth, '.');
+    text += ' ';
+    text += fit.trade_size.empty() ? std::string("none holds them") : std::string(fit.trade_size) + " \"";
+    PrintAt(app, {6 + i % kRacewayRows, kRacewayCols[i / kRacewayRows]}, text);
+    ++i;
+  }
+}
+
 void ShowNoInput(App& app) {
   app.con.speaker().Tone(kTone, kPromptTicks);
   PrintAt(app, {18, 32}, "NO INPUT DETECTED");
@@ -102,6 +126,7 @@ bool RunCalculation(App& app, const QuantityGrid& grid) {
     ShowNoInput(app);
     return true;
   }
+  if (const codes::CircuitTables* tables = app.edition().circuit) ShowRaceways(app, calc, *tables);
   if (const auto conduit = conduit::RequiredConduit(calc.area, calc.count, app.edition())) {
     ShowConduit(app, calc.area, *conduit);
   } else {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/pipe_wire/pipe_wire_chain.h"
+#include "sizing/circuit/circuit_selection.h"
 #include "ui/field_entry.h"
 #include "ui/screen_primitives.h"
 
@@ -45,15 +47,23 @@ constexpr std::string_view kStatusOutOfRange =
 constexpr std::string_view kStatus =
     "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
 
+// Where the edition has a sizing chain its load may be a feeder's: the load
+// field takes four digits, and the volts of the three-phase circuits are
+// line-to-line, as its drop formula reads them.
+constexpr Field kAmpsField{{6, 15}, "Enter Amperage Of Load ................... :", 3};
+constexpr Field kChainAmpsField{{6, 15}, "Enter Amperage Of Load ................... :", 4};
+constexpr Field kVoltsField{{7, 15}, "Enter Source Voltage ..................... :", 3};
+constexpr Field kChainVoltsField{{7, 15}, "Source Voltage, Line-To-Line If 3 Phase .. :", 3};
+static_assert(kVoltsField.prompt.size() == kChainVoltsField.prompt.size(), "the volts field stays where it is");
+
 WireRequest AskRequest(App& app) {
+  const bool chain = app.edition().circuit != nullptr;
   WireRequest r;
   r.percent = AskNumberUntil(app, {{4, 15}, "Enter Desired PERCENT Of Voltage Drop .... :", 3},
                         [](float p) { return p >= 1; });
   r.aluminum = AskLetterOf(app, {{5, 15}, "(C)opper Or (A)luminum Conductors ........ :", 1}, "CA") == 'A';
-  r.amps = AskNumberUntil(app, {{6, 15}, "Enter Amperage Of Load ................... :", 3},
-                     [](float i) { return i > 0; });
-  r.volts = AskNumberUntil(app, {{7, 15}, "Enter Source Voltage ..................... :", 3},
-                      [](float v) { return v > 0; });
+  r.amps = AskNumberUntil(app, chain ? kChainAmpsField : kAmpsField, [](float i) { return i > 0; });
+  r.volts = AskNumberUntil(app, chain ? kChainVoltsField : kVoltsField, [](float v) { return v > 0; });
   r.length = AskNumberUntil(app, {{8, 15}, "Enter Length Of Run in Feet .............. :", 4},
                        [](float l) { return l > 0; });
 
@@ -106,20 +116,37 @@ void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
 }
 
 
+// The result of one calculation and what CTRL-END hands over from it.
+struct Shown {
+  bool hand_over_offered = false;
+  WireSelection selection;
+};
+
+// The first page; then where the edition has a sizing chain, the second
+// page and the chain's result, otherwise the result of the wire tables.
+Shown AskAndShow(App& app) {
+  const WireRequest request = AskRequest(app);
+  if (app.edition().circuit != nullptr) {
+    const circuit::CircuitRequest chain_request = AskChain(app, request);
+    const circuit::CircuitAnswer answer = circuit::SizeCircuit(chain_request, app.edition());
+    const bool offered = ShowChainResult(app, chain_request, answer);
+    return {offered, circuit::SelectionOf(chain_request, answer)};
+  }
+  const WireSizing sizing = SizeWires(request, app.edition());
+  ShowResult(app, request, sizing);
+  return {!sizing.OutOfRange(), SelectionOf(request, sizing)};
+}
+
 // One calculation from the cleared bands to the key that ends its result.
 NextStep Calculate(App& app, const HandOver& hand_over) {
   PaintFullScreen(app, kTitle);
-
-  const WireRequest request = AskRequest(app);
-  const WireSizing sizing = SizeWires(request, app.edition());
-  ShowResult(app, request, sizing);
-  const bool hand_over_offered = !sizing.OutOfRange();
+  const Shown shown = AskAndShow(app);
 
   for (;;) {
-    switch (WaitEndOfCalculation(app, {.hand_over = hand_over_offered})) {
+    switch (WaitEndOfCalculation(app, {.hand_over = shown.hand_over_offered})) {
       case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
       case NextStep::kHandOver:
-        switch (hand_over(app, SelectionOf(request, sizing))) {
+        switch (hand_over(app, shown.selection)) {
           case NextStep::kAnotherCalculation: return NextStep::kAnotherCalculation;
           case NextStep::kMainMenu: return NextStep::kMainMenu;
           default: break;  // back to this result's keys

@@ -46,11 +46,11 @@ codes::ConduitType AskType(App& app) {
   return codes::ConduitTypeOfLetter(letter).value_or(codes::kConduitTypes.front());
 }
 
-Quantities AskQuantities(App& app, const codes::ConduitType& type) {
+Quantities AskQuantities(App& app, bool takes_connectors) {
   DrawFrame(app, {10, 40, 18, 73});
   Quantities q;
   q.sweeps = InputNumber(app, {{12, 42}, "Qty. of Pre-bent Sweeps :", 2});
-  if (type.takes_connectors) q.connectors = InputNumber(app, {{14, 42}, "Qty. of Connectors .... :", 2});
+  if (takes_connectors) q.connectors = InputNumber(app, {{14, 42}, "Qty. of Connectors .... :", 2});
   q.couplings = InputNumber(app, {{16, 42}, "Qty. of Couplings ..... :", 2});
   return q;
 }
@@ -73,6 +73,45 @@ void ShowBill(App& app, const cost::PriceIndex& prices, const WireSelection& sel
   if (selection.thw_shown) print_pass({selection.thw_size, selection.thw_conduit, codes::Insulation::kThw});
   ++row;
   if (selection.thhn_shown) print_pass({selection.thhn_size, selection.thhn_conduit, codes::Insulation::kThhn});
+}
+
+// A selection of the sizing chain brings its raceway: it is named where the
+// conduit type would be asked, and each pass prices its own sets and
+// grounding conductor. The bill starts a row higher to hold the grounding
+// conductors' lines.
+const codes::ChainRaceway& ChosenRaceway(App& app, const WireSelection& selection) {
+  return app.edition().circuit->raceways[static_cast<std::size_t>(selection.raceway)];
+}
+
+void ShowRaceway(App& app, const codes::ChainRaceway& raceway) {
+  DrawFrame(app, {6, 7, 14, 32});
+  PrintAt(app, {9, 11}, "Raceway Selected:");
+  PrintAt(app, {11, 13}, raceway.name);
+}
+
+void ShowChainBill(App& app, const cost::PriceIndex& prices, const WireSelection& selection, const Quantities& q) {
+  app.UsePair();
+  ClearBands(app, kBodyBand);
+  ClearStatus(app);
+  PrintAt(app, {4, 4}, kBillHeading);
+  PrintAt(app, {5, 4}, std::string(74, '-'));
+  int row = 6;
+  const auto print_pass = [&](const PassRequest& pass) {
+    for (const std::string& line :
+         cost_comparator::PriceChainPass(prices, selection, pass, *app.edition().circuit, q).lines) {
+      PrintAt(app, {row++, 3}, line);
+    }
+  };
+  if (selection.thw_shown) {
+    print_pass({.size = selection.thw_size, .conduit = selection.thw_conduit, .insulation = codes::Insulation::kThw,
+                .sets = selection.thw_sets, .grounding = selection.thw_grounding});
+  }
+  ++row;
+  if (selection.thhn_shown) {
+    print_pass({.size = selection.thhn_size, .conduit = selection.thhn_conduit,
+                .insulation = codes::Insulation::kThhn, .sets = selection.thhn_sets,
+                .grounding = selection.thhn_grounding});
+  }
 }
 
 }  // namespace
@@ -120,14 +159,25 @@ NextStep CostComparator(App& app, const WireSelection& selection) {
   reading.reset();
   if (!CheckPriceFiles(app, prices)) return NextStep::kMainMenu;
 
-  const codes::ConduitType type = AskType(app);
-  const Quantities quantities = AskQuantities(app, type);
+  const bool chain = selection.raceway >= 0 && app.edition().circuit != nullptr;
+  codes::ConduitType type = codes::kConduitTypes.front();
+  if (chain) {
+    ShowRaceway(app, ChosenRaceway(app, selection));
+  } else {
+    type = AskType(app);
+  }
+  const Quantities quantities = AskQuantities(
+      app, chain ? cost_comparator::TakesConnectors(ChosenRaceway(app, selection).price_word) : type.takes_connectors);
   ShowStatus(app, kStatusAsked);
   if (WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) != NextStep::kAnotherCalculation) {
     return NextStep::kMainMenu;
   }
 
-  ShowBill(app, prices, selection, type, quantities);
+  if (chain) {
+    ShowChainBill(app, prices, selection, quantities);
+  } else {
+    ShowBill(app, prices, selection, type, quantities);
+  }
   ShowStatus(app, kStatusBill);
   return WaitEndOfCalculation(app, {.on_esc = NextStep::kMainMenu}) == NextStep::kAnotherCalculation
              ? NextStep::kAnotherCalculation

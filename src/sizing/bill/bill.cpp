@@ -74,12 +74,24 @@ std::string_view RacewayName(const codes::ConduitType& conduit_type, const codes
   return FillOf(conduit_type, edition).name;
 }
 
-PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
-                     const codes::ConduitType& conduit_type, const Quantities& quantities) {
+namespace {
+
+// The words a pass prices its raceway with, the line that says none of its
+// sizes holds the conductors, and the line of a raceway without records.
+struct PricedAs {
+  std::string_view price_word;
+  std::string none_holds;
+  std::string not_priced;  // "" where the raceway has records
+};
+
+PricedPass PriceAs(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
+                   const PricedAs& as, const Quantities& quantities) {
   PricedPass out;
   PassTotal sum;
-  const float length = selection.run_length;
-  const float conductor_feet = Real(double(selection.conductor_count) * double(length));
+  const int sets = std::max(pass.sets, 1);
+  // One set prices exactly as a single run always has.
+  const float length = sets == 1 ? selection.run_length : Real(double(sets) * double(selection.run_length));
+  const float conductor_feet = Real(double(sets * selection.conductor_count) * double(selection.run_length));
   const std::string_view trade_size = pass.conduit;
   const bool conduit_priced = !trade_size.empty();
   const auto leave_out = [&](std::string item) { out.not_priced.push_back(std::move(item)); };
@@ -110,10 +122,27 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   }
   if (!wire_extended) leave_out(std::string(codes::InsulationName(pass.insulation)) + " wire");
 
+  // The grounding conductor is wire of the circuit's insulation, one per set.
+  if (!pass.grounding.empty()) {
+    const std::string_view insulation = codes::InsulationName(pass.insulation);
+    std::optional<float> extended;
+    const std::size_t grounding_item = item(ItemKind::kWire, pass.grounding, selection.material, insulation, length);
+    if (const auto wire = prices.FindWire(pass.grounding, selection.material, insulation)) {
+      if ((extended = sum.Extend(length, wire->price))) {
+        priced(grounding_item, wire->price, *extended);
+        const std::string text = std::string(pass.grounding) + " " + selection.material + " " +
+                                 std::string(insulation) + " EGC Wire";
+        out.lines.push_back(FormatMaskInPlace(kWireMask, {double(RoundHalfEven(length)), "Ft.", text,
+                                                          double(wire->price), double(*extended)}));
+      }
+    }
+    if (!extended) leave_out(std::string(insulation) + " EGC wire");
+  }
+
   std::optional<float> conduit_extended;
   const std::size_t conduit_item =
-      conduit_priced ? item(ItemKind::kConduit, trade_size, "", conduit_type.price_word, length) : 0;
-  if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, conduit_type.price_word) : std::nullopt) {
+      conduit_priced ? item(ItemKind::kConduit, trade_size, "", as.price_word, length) : 0;
+  if (const auto conduit = conduit_priced ? prices.FindConduit(trade_size, as.price_word) : std::nullopt) {
     if ((conduit_extended = sum.Extend(length, conduit->price))) {
       priced(conduit_item, conduit->price, *conduit_extended);
       const std::string text = std::string(conduit->size.Trimmed()) + "\" " + std::string(conduit->type.Trimmed()) + " Conduit";
@@ -125,10 +154,10 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   // fittings can be priced.
   const std::string size_words = conduit_priced ? std::string(trade_size) + " " : "";
   if (!conduit_extended) leave_out(size_words + "conduit");
-  if (!conduit_priced) {
-    // Where the other lines describe their item.
-    out.lines.push_back(std::string(16, ' ') + "No 4\" or smaller " + std::string(conduit_type.price_word) +
-                        " Conduit holds these conductors");
+  if (!as.not_priced.empty()) {
+    out.lines.push_back(std::string(16, ' ') + as.not_priced);  // where the other lines describe their item
+  } else if (!conduit_priced) {
+    out.lines.push_back(std::string(16, ' ') + as.none_holds);
   }
 
   const struct {
@@ -139,16 +168,15 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   for (const auto& fitting : fittings) {
     if (!(fitting.quantity >= 1)) continue;
     const std::string_view word = ItemKindName(fitting.kind);
-    const std::size_t fitting_item =
-        conduit_priced ? item(fitting.kind, trade_size, "", conduit_type.price_word, fitting.quantity) : 0;
+    const float quantity = sets == 1 ? fitting.quantity : Real(double(sets) * double(fitting.quantity));
+    const std::size_t fitting_item = conduit_priced ? item(fitting.kind, trade_size, "", as.price_word, quantity) : 0;
     std::optional<float> extended;
-    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, conduit_type.price_word, word)
-                                           : std::nullopt) {
-      if ((extended = sum.Extend(fitting.quantity, record->price))) {
+    if (const auto record = conduit_priced ? prices.FindFitting(trade_size, as.price_word, word) : std::nullopt) {
+      if ((extended = sum.Extend(quantity, record->price))) {
         priced(fitting_item, record->price, *extended);
         const std::string text = std::string(trade_size) + "\" " + std::string(record->description.Trimmed());
         out.lines.push_back(FormatMaskInPlace(
-            kFittingMask, {double(fitting.quantity), text, double(record->price), double(*extended)}));
+            kFittingMask, {double(quantity), text, double(record->price), double(*extended)}));
       }
     }
     if (!extended) leave_out(size_words + Lowered(word));
@@ -159,6 +187,37 @@ PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& select
   out.items_priced = sum.items();
   out.lines.push_back(FormatMaskInPlace(kTotalMask, {"Total Material Cost", double(out.total)}));
   return out;
+}
+
+}  // namespace
+
+PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
+                     const codes::ConduitType& conduit_type, const Quantities& quantities) {
+  const PricedAs as{.price_word = conduit_type.price_word,
+                    .none_holds = "No 4\" or smaller " + std::string(conduit_type.price_word) +
+                                  " Conduit holds these conductors",
+                    .not_priced = ""};
+  return PriceAs(prices, selection, pass, as, quantities);
+}
+
+PricedPass PriceChainPass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
+                          const codes::CircuitTables& tables, const Quantities& quantities) {
+  const codes::ChainRaceway& raceway = tables.raceways[static_cast<std::size_t>(selection.raceway)];
+  bool has_records = false;
+  for (std::size_t i = 0; i < raceway.allowed.size() && !has_records; ++i) {
+    const bool made = raceway.allowed[i][codes::kFillOverTwo] > 0;
+    has_records = made && prices.FindConduit(tables.trade_sizes[i], raceway.price_word).has_value();
+  }
+  const std::string name(raceway.name);
+  const PricedAs as{.price_word = raceway.price_word,
+                    .none_holds = "No " + name + " holds these conductors",
+                    .not_priced = has_records ? "" : name + " is not priced in the price files"};
+  return PriceAs(prices, selection, pass, as, quantities);
+}
+
+bool TakesConnectors(std::string_view price_word) {
+  const auto type = codes::ConduitTypeOfWord(price_word);
+  return !type || type->takes_connectors;
 }
 
 }  // namespace tv::cost_comparator

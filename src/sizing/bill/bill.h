@@ -38,6 +38,8 @@ struct PassRequest {
   std::string_view size;        // conductor size designation
   std::string_view conduit;     // trade size; "" prices no conduit and no fittings
   codes::Insulation insulation;
+  int sets = 1;                 // parallel sets, each with its conductors, conduit and fittings
+  std::string_view grounding;   // the size of each set's grounding conductor, "" for none
 };
 
 // The kinds of item a bill prices, in the order a bill of materials lists
@@ -90,5 +92,17 @@ std::string_view RacewayName(const codes::ConduitType& conduit_type, const codes
 // up to 4 inch holds the conductors) says so on a line of its own.
 PricedPass PricePass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
                      const codes::ConduitType& conduit_type, const Quantities& quantities);
+
+// One pass of a selection of the sizing chain in the raceway it chose (of
+// `tables`): the sets' conductors, their grounding conductor as wire of the
+// same insulation, the sets' conduit and each set's fittings. A raceway with
+// no conduit record of its price word in any of its trade sizes is named on
+// a line of its own as not priced.
+PricedPass PriceChainPass(const cost::PriceIndex& prices, const WireSelection& selection, const PassRequest& pass,
+                          const codes::CircuitTables& tables, const Quantities& quantities);
+
+// Whether the fittings of a raceway include connectors: all but the threaded
+// rigid metal conduit (Galvanized).
+bool TakesConnectors(std::string_view price_word);
 
 }  // namespace tv::cost_comparator

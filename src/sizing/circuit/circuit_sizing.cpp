@@ -293,11 +293,18 @@ struct Circuit {
   int adjustment = 100;
 };
 
+long long LoadOf(const CircuitRequest& r) { return std::llround(static_cast<double>(r.amps) * 100) * 100; }
+
+// 210.19(A)(1), 215.2(A)(1): a continuous load at 125 %.
+long long DesignLoadOf(const CircuitRequest& r) {
+  const long long load = LoadOf(r);
+  return r.continuous ? load / 100 * 125 : load;
+}
+
 std::optional<Circuit> CircuitOf(const CircuitRequest& r, const codes::CircuitTables& t) {
   Circuit c;
-  c.load = std::llround(static_cast<double>(r.amps) * 100) * 100;
-  // 210.19(A)(1), 215.2(A)(1): a continuous load at 125 %.
-  c.design = r.continuous ? c.load / 100 * 125 : c.load;
+  c.load = LoadOf(r);
+  c.design = DesignLoadOf(r);
   const std::optional<int> device = SmallestRatingNotBelow(t, c.design);  // Table 240.6(A)
   if (!device) return std::nullopt;
   c.device = *device;
@@ -354,7 +361,8 @@ CircuitAnswer SizeCircuit(const CircuitRequest& r, const codes::Edition& edition
   CircuitAnswer answer;
   const std::optional<Circuit> circuit = CircuitOf(r, *edition.circuit);
   if (!circuit) {
-    answer.refused = true;
+    answer.refused = true;  // the design load is still told, for the refusal to name it
+    answer.design_amps = static_cast<float>(static_cast<double>(DesignLoadOf(r)) / kUnit);
     return answer;
   }
   answer.design_amps = static_cast<float>(static_cast<double>(circuit->design) / kUnit);

@@ -76,7 +76,7 @@ struct InsulationAnswer {
 
 struct CircuitAnswer {
   bool refused = false;         // no standard rating holds the design load
-  float design_amps = 0;        // the load, 125 % of it for a continuous load
+  float design_amps = 0;        // the load, 125 % of it for a continuous load; told when refused too
   int protective_device = 0;    // its rating, amperes
   int terminal_column = 0;      // 60 or 75 degrees
   int current_carrying = 0;     // in each raceway

@@ -1,5 +1,6 @@
 // The arithmetic of the conduit selector: counting the grid and choosing the
 // smallest conduit whose allowable area holds the conductors.
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -71,6 +72,25 @@ std::optional<ConduitChoice> RequiredConduit(float area, long count, const codes
   if (index < 0) return std::nullopt;
   const codes::SelectorConduit& conduit = edition.conduit_selector.conduits[static_cast<std::size_t>(index)];
   return ConduitChoice{std::string(conduit.trade_size), conduit.total};
+}
+
+std::vector<RacewayFit> FitEveryRaceway(const ConduitCalculation& calc, const codes::CircuitTables& tables) {
+  long area = 0;
+  for (const ListLine& line : calc.lines) area += line.quantity * std::lround(double(line.area) * 10000);
+  const codes::FillColumn column = codes::FillColumnOf(calc.count);
+  std::vector<RacewayFit> fits;
+  for (const codes::ChainRaceway& raceway : tables.raceways) {
+    RacewayFit fit{raceway.name, ""};
+    for (std::size_t i = 0; i < raceway.allowed.size(); ++i) {
+      const long allowed = raceway.allowed[i][column];
+      if (allowed > 0 && allowed >= area) {
+        fit.trade_size = tables.trade_sizes[i];
+        break;
+      }
+    }
+    fits.push_back(fit);
+  }
+  return fits;
 }
 
 }  // namespace tv::conduit

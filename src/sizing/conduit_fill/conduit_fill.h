@@ -67,4 +67,15 @@ struct ConduitChoice {
 };
 std::optional<ConduitChoice> RequiredConduit(float area, long count, const codes::Edition& edition);
 
+// The smallest trade size of a raceway of the sizing chain that holds the
+// calculation's conductors within its fill limit, "" where none of its sizes
+// does; one per raceway, in the order of the tables. The areas are summed
+// in ten-thousandths of a square inch, as Table 5 prints them, so that a
+// total equal to the allowed area fits exactly.
+struct RacewayFit {
+  std::string_view raceway;
+  std::string_view trade_size;
+};
+std::vector<RacewayFit> FitEveryRaceway(const ConduitCalculation& calc, const codes::CircuitTables& tables);
+
 }  // namespace tv::conduit

@@ -24,6 +24,16 @@ struct WireSelection {
   bool thhn_shown = false;
   std::string thhn_size;
   std::string thhn_conduit;
+  // A selection of the sizing chain also brings the parallel sets of each
+  // type, its equipment grounding conductor ("" where none runs) and the
+  // raceway chosen, an index of the edition's chain raceways. A raceway of
+  // -1 leaves the conduit type to the comparator, and one set without a
+  // grounding conductor prices as it always has.
+  int thw_sets = 1;
+  std::string thw_grounding;
+  int thhn_sets = 1;
+  std::string thhn_grounding;
+  int raceway = -1;
   friend bool operator==(const WireSelection&, const WireSelection&) = default;
 };
 
