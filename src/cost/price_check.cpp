@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "codes/edition.h"
 #include "cost/price_csv.h"
@@ -58,7 +56,9 @@ std::optional<std::string_view> NearMissSize(std::string_view size, const PriceF
   size = WithoutPadding(size);
   if (known(size)) return std::nullopt;
   const std::string_view bare = size.substr(std::min(size.find_first_not_of(' '), size.size()));
-  if (bare.empty()) return std::nullopt;
+  // Every size starts with a digit: a field of anything else (zeros of a
+  // file never written) is no size at all, and costs no search.
+  if (bare.empty() || bare[0] < '0' || bare[0] > '9') return std::nullopt;
   std::optional<std::string_view> best;
   // What follows must not carry the number on ("1500 mcm" is no "1" with
   // more after it, but a size of the selector's table it never hands over).
@@ -135,71 +135,90 @@ std::vector<LabelledQuery> ChainRacewayQueries(const PriceFileLayout& layout) {
   return queries;
 }
 
-std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes file) {
-  const std::string name(layout.file_name);
-  const std::size_t count = WholeRecordCount(file.size(), layout);
-  std::vector<std::string> report;
-  std::map<std::size_t, std::vector<std::string>> by_record;
+PriceFileCheck::PriceFileCheck(const PriceFileLayout& layout, const std::function<void(const std::string&)>& report)
+    : layout_(&layout), report_(report) {
+  for (auto& [label, query] : ComparatorQueries(layout, kHandedOverSizes)) {
+    by_size_[std::string(WithoutPadding(query.size))].push_back(queries_.size());
+    queries_.push_back({std::move(label), std::move(query), std::nullopt});
+  }
+}
 
-  std::set<std::size_t> matched;
-  for (const auto& [label, query] : ComparatorQueries(layout, kHandedOverSizes)) {
-    std::optional<std::size_t> first;
-    for (std::size_t k = 1; k <= count; ++k) {
-      if (!Matches(RecordBytes(file, layout, k), layout, query)) continue;
-      matched.insert(k);
-      if (!first) {
-        first = k;
+void PriceFileCheck::Take(Bytes record) {
+  const PriceFileLayout& layout = *layout_;
+  const std::string name(layout.file_name);
+  const std::size_t k = ++count_;
+  std::vector<std::string> lines;
+  const float price = RecordPrice(record, layout);
+  const Most most = MostOf(layout);
+  if (!IsUsablePrice(price)) {
+    lines.push_back("price " + PriceText(price) +
+                    " is not a finite number of 0 or more, so the comparator treats the record as missing");
+  }
+  bool matched = false;
+  const std::string_view size = FieldText(record, layout.TextFields()[0]);
+  // Only the look-ups of the record's size can match it, and every size
+  // starts with a digit: a record of zeros (a file never written) is passed
+  // at once.
+  const bool sized_like_one = !size.empty() && size[0] >= '0' && size[0] <= '9';
+  if (const auto sized = sized_like_one ? by_size_.find(WithoutPadding(size)) : by_size_.end();
+      sized != by_size_.end()) {
+    for (const std::size_t i : sized->second) {
+      Query& q = queries_[i];
+      if (!Matches(record, layout, q.query)) continue;
+      matched = true;
+      if (!q.first) {
+        q.first = k;
       } else {
-        by_record[k].push_back("shadowed by record " + std::to_string(*first) + ", which matches " + label +
-                               " first");
+        lines.push_back("shadowed by record " + std::to_string(*q.first) + ", which matches " + q.label + " first");
       }
     }
-    if (!first) report.push_back(name + ": no record for " + label);
   }
-  const Most most = MostOf(layout);
-  for (std::size_t k = 1; k <= count; ++k) {
-    const Bytes record = RecordBytes(file, layout, k);
-    const float price = RecordPrice(record, layout);
-    if (!IsUsablePrice(price)) {
-      by_record[k].insert(by_record[k].begin(), "price " + PriceText(price) +
-                                                    " is not a finite number of 0 or more, so the "
-                                                    "comparator treats the record as missing");
-    } else if (!std::isfinite(Real(double(most.quantity) * double(price)))) {
-      // As the comparator extends it: the product rounded to a 32-bit price.
-      by_record[k].push_back("price " + ShortNumber(price) + " for " + ShortNumber(most.quantity) + " " +
-                             std::string(most.unit) +
-                             ", the most a selection brings, is more than a price can hold, so the "
-                             "comparator leaves the item out of such a bill");
-    }
-    if (matched.count(k) != 0) continue;
-    const std::string_view size = FieldText(record, layout.TextFields()[0]);
+  if (IsUsablePrice(price) && !std::isfinite(Real(double(most.quantity) * double(price)))) {
+    // As the comparator extends it: the product rounded to a 32-bit price.
+    lines.push_back("price " + ShortNumber(price) + " for " + ShortNumber(most.quantity) + " " +
+                    std::string(most.unit) +
+                    ", the most a selection brings, is more than a price can hold, so the "
+                    "comparator leaves the item out of such a bill");
+  }
+  if (!matched) {
     if (const auto meant = NearMissSize(size, layout)) {
-      by_record[k].push_back("Size \"" + ShownText(WithoutPadding(size)) + "\" is found by no look-up, which "
-                             "compares the size exactly; was \"" + std::string(*meant) + "\" meant?");
+      lines.push_back("Size \"" + ShownText(WithoutPadding(size)) + "\" is found by no look-up, which "
+                      "compares the size exactly; was \"" + std::string(*meant) + "\" meant?");
     }
   }
-  for (const auto& [k, lines] : by_record) {
-    for (const auto& line : lines) report.push_back(name + " record " + std::to_string(k) + ": " + line);
+  for (const auto& line : lines) report_(name + " record " + std::to_string(k) + ": " + line);
+}
+
+void PriceFileCheck::Finish(std::size_t trailing) {
+  const std::string name(layout_->file_name);
+  for (const Query& q : queries_) {
+    if (!q.first) report_(name + ": no record for " + q.label);
   }
-  if (const std::size_t rest = file.size() % layout.record_length; rest != 0) {
-    report.push_back(name + ": the last " + std::to_string(rest) + " bytes form no whole record of " +
-                     std::to_string(layout.record_length) + " bytes and are never read");
+  if (trailing != 0) {
+    report_(name + ": the last " + std::to_string(trailing) + " bytes form no whole record of " +
+            std::to_string(layout_->record_length) + " bytes and are never read");
   }
+}
+
+std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes file) {
+  std::vector<std::string> report;
+  PriceFileCheck check(layout, [&](const std::string& line) { report.push_back(line); });
+  const std::size_t count = WholeRecordCount(file.size(), layout);
+  for (std::size_t k = 1; k <= count; ++k) check.Take(RecordBytes(file, layout, k));
+  check.Finish(file.size() % layout.record_length);
   return report;
 }
 
-std::vector<std::string> CheckPriceFilesIn(const std::string& folder) {
-  std::vector<std::string> report;
+void CheckPriceFilesIn(const std::string& folder, const std::function<void(const std::string&)>& report) {
   for (const PriceFileLayout* layout : kPriceFiles) {
-    const auto file = ReadPriceFile(folder, *layout);
-    if (!file) {
-      report.push_back(std::string(layout->file_name) + ": not found in the current directory");
+    PriceFileCheck check(*layout, report);
+    std::size_t trailing = 0;
+    if (!StreamPriceRecords(folder, *layout, [&](Bytes record) { check.Take(record); return true; }, &trailing)) {
+      report(std::string(layout->file_name) + ": not found in the current directory");
       continue;
     }
-    const auto lines = CheckPriceFile(*layout, *file);
-    report.insert(report.end(), lines.begin(), lines.end());
+    check.Finish(trailing);
   }
-  return report;
 }
 
 }  // namespace tv::cost

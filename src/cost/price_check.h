@@ -2,6 +2,10 @@
 // find in the price files, and what in them it will never use.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,13 +30,38 @@ std::vector<LabelledQuery> ComparatorQueries(const PriceFileLayout& layout,
 // them, so that files made for the conduit types alone still check clean.
 std::vector<LabelledQuery> ChainRacewayQueries(const PriceFileLayout& layout);
 
-// Lines naming the file and, where it applies, the record number: look-ups
-// with no record, records shadowed by an earlier match, prices that are not
-// finite or are negative, and a trailing partial record. Empty when the file
-// serves every look-up.
+// The check of one file, a record at a time, so that a file of any length is
+// checked in the memory of its look-ups. Lines naming the file and, where it
+// applies, the record number go to `report` as they are found: each record's
+// own (an unusable or overflowing price, an earlier match that shadows it, a
+// size that nearly matches) at the record, then at the end the look-ups with
+// no record and a trailing partial record.
+class PriceFileCheck {
+ public:
+  PriceFileCheck(const PriceFileLayout& layout, const std::function<void(const std::string&)>& report);
+  void Take(Bytes record);
+  // `trailing`: the bytes after the last whole record.
+  void Finish(std::size_t trailing);
+
+ private:
+  struct Query {
+    std::string label;
+    PriceQuery query;
+    std::optional<std::size_t> first;  // the first record it matches
+  };
+  const PriceFileLayout* layout_;
+  std::function<void(const std::string&)> report_;
+  std::vector<Query> queries_;
+  std::map<std::string, std::vector<std::size_t>, std::less<>> by_size_;
+  std::size_t count_ = 0;
+};
+
+// The lines of a whole file held in memory. Empty when the file serves every
+// look-up.
 std::vector<std::string> CheckPriceFile(const PriceFileLayout& layout, Bytes file);
 
-// The three files of `folder`; a file that cannot be read is one line.
-std::vector<std::string> CheckPriceFilesIn(const std::string& folder);
+// The three files of `folder`, streamed; a file that cannot be read is one
+// line.
+void CheckPriceFilesIn(const std::string& folder, const std::function<void(const std::string&)>& report);
 
 }  // namespace tv::cost

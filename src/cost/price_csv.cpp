@@ -66,6 +66,10 @@ class RowReader {
  public:
   enum class Got { kRow, kNeedMore, kEnd, kFault };
 
+  // The bytes of the row not yet complete, and the line it starts on.
+  std::size_t Pending() const { return text_.size() - start_; }
+  std::size_t Line() const { return line_; }
+
   void Feed(std::string_view piece) {
     if (start_ > 0 && start_ >= text_.size() / 2) {
       text_.erase(0, start_);
@@ -149,8 +153,6 @@ class RowReader {
     line_ = line;
     return Got::kRow;
   }
-
-  std::size_t Pending() const { return text_.size() - start_; }
 
  private:
   std::string text_;
@@ -350,6 +352,16 @@ void CsvImporter::TakeRows(bool at_end) {
   while (!stopped_) {
     switch (rows_->reader.Next(row, at_end, problems_)) {
       case RowReader::Got::kNeedMore:
+        // A row is read again from its start with each piece until its end
+        // is in: held to a length no price row comes near, the reading stays
+        // linear in the file and the memory bounded whatever one line holds.
+        if (rows_->reader.Pending() > kCsvRowLimit) {
+          problems_.push_back("line " + std::to_string(rows_->reader.Line()) + ": a row longer than " +
+                              std::to_string(kCsvRowLimit) + " bytes, which no price row comes near");
+          good_ = false;
+          stopped_ = true;
+        }
+        return;
       case RowReader::Got::kEnd: return;
       case RowReader::Got::kFault:
         good_ = false;

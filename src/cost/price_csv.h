@@ -29,6 +29,11 @@ std::optional<std::string> ExportCsv(Bytes file, const PriceFileLayout& layout,
 std::optional<std::vector<std::uint8_t>> ImportCsv(std::string_view csv, const PriceFileLayout& layout,
                                                    std::vector<std::string>& problems);
 
+// The longest row an import reads: a price row holds a few dozen
+// characters, so a longer one is a file of another kind (or one line that
+// never ends), refused without reading it on.
+inline constexpr std::size_t kCsvRowLimit = std::size_t{64} << 10;
+
 // ImportCsv a piece at a time, for a CSV too large to hold whole: the text
 // is let go row by row, and only the records' bytes grow. Problems are the
 // same as ImportCsv's; a header row of another form (UTF-16, semicolons) is

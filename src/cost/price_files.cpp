@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -63,6 +64,36 @@ std::optional<std::vector<std::uint8_t>> ReadPriceFile(const std::string& folder
   return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
+bool StreamPriceRecords(const std::string& folder, const PriceFileLayout& layout,
+                        const std::function<bool(Bytes)>& each, std::size_t* trailing) {
+  // Enough records at a time to keep the system calls few.
+  constexpr std::size_t kRecordsPerPiece = 4096;
+  const std::size_t length = layout.record_length;
+  std::vector<std::uint8_t> split;  // the start of a record the last piece cut
+  split.reserve(length);
+  const bool read = ReadRegularFileInPieces(
+      folder, std::string(layout.file_name), kRecordsPerPiece * length, [&](std::string_view piece) {
+        const auto* at = reinterpret_cast<const std::uint8_t*>(piece.data());
+        std::size_t left = piece.size();
+        if (!split.empty()) {
+          const std::size_t take = std::min(length - split.size(), left);
+          split.insert(split.end(), at, at + take);
+          at += take;
+          left -= take;
+          if (split.size() < length) return true;
+          if (!each(Bytes(split))) return false;
+          split.clear();
+        }
+        for (; left >= length; at += length, left -= length) {
+          if (!each(Bytes(at, length))) return false;
+        }
+        split.assign(at, at + left);
+        return true;
+      });
+  if (trailing != nullptr) *trailing = split.size();
+  return read;
+}
+
 std::vector<const PriceFileLayout*> MissingPriceFiles(const std::string& folder) {
   std::vector<const PriceFileLayout*> missing;
   for (const PriceFileLayout* layout : {&kWireFile, &kFittingsFile, &kConduitFile}) {
@@ -86,11 +117,21 @@ std::optional<FittingRecord> FindFittingPrice(const std::string& folder, std::st
   return Search<FittingRecord>(folder, FittingQuery(size, type, fitting));
 }
 
-std::optional<EditablePriceFile> EditablePriceFile::Open(const std::string& folder, const PriceFileLayout& layout) {
+std::optional<EditablePriceFile> EditablePriceFile::Open(const std::string& folder, const PriceFileLayout& layout,
+                                                         bool* foreign_link) {
+  if (foreign_link != nullptr) *foreign_link = false;
   const auto name = ResolveFileName(folder, std::string(layout.file_name));
   if (!name) return std::nullopt;
-  // No O_CREAT: a file that vanished since the name was resolved stays gone.
-  const int fd = ::open(EntryPath(folder, *name).c_str(), O_RDWR | O_CLOEXEC);
+  // A price is written where the name leads only by the rule every save
+  // keeps: another user's link may point at a file of the user's own.
+  std::string destination;
+  if (const WriteResult followed = FollowForWriting(EntryPath(folder, *name), destination); !followed.ok()) {
+    if (foreign_link != nullptr) *foreign_link = followed.refusal == WriteResult::Refusal::kForeignLink;
+    return std::nullopt;
+  }
+  // No O_CREAT: a file that vanished since the name was resolved stays gone;
+  // no link either: one put at the end of the chain meanwhile is not followed.
+  const int fd = ::open(destination.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

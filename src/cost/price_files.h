@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ std::optional<std::size_t> FirstMatch(Bytes file, const PriceFileLayout& layout,
 // cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadPriceFile(const std::string& folder, const PriceFileLayout& layout);
 
+// The whole records of the price file in `folder`, handed to `each` in file
+// order until it returns false, a piece of the file at a time, so a file of
+// any length is read in the same memory. `trailing`, when given, gets the
+// number of bytes after the last whole record. False when the file cannot be
+// opened or a read fails.
+bool StreamPriceRecords(const std::string& folder, const PriceFileLayout& layout,
+                        const std::function<bool(Bytes)>& each, std::size_t* trailing = nullptr);
+
 // The files of `folder` that cannot be opened for reading, in the order they
 // are reported: wire, fittings, conduit.
 std::vector<const PriceFileLayout*> MissingPriceFiles(const std::string& folder);
@@ -63,8 +72,11 @@ std::optional<FittingRecord> FindFittingPrice(const std::string& folder, std::st
 class EditablePriceFile {
  public:
   // The file of that layout in `folder`; nullopt when it is not there or
-  // cannot be opened for reading and writing.
-  static std::optional<EditablePriceFile> Open(const std::string& folder, const PriceFileLayout& layout);
+  // cannot be opened for reading and writing, and when a link on the way is
+  // another user's (followed only as a save follows it): `foreign_link`,
+  // when given, then says which.
+  static std::optional<EditablePriceFile> Open(const std::string& folder, const PriceFileLayout& layout,
+                                               bool* foreign_link = nullptr);
 
   EditablePriceFile(EditablePriceFile&& other) noexcept;
   EditablePriceFile& operator=(EditablePriceFile&&) = delete;

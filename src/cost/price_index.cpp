@@ -11,9 +11,6 @@ namespace tv::cost {
 
 namespace {
 
-// Enough records at a time to keep the system calls few.
-constexpr std::size_t kRecordsPerPiece = 4096;
-
 // The size without its padding, then each word: equal keys are the same
 // look-up, as the search trims the wanted size.
 std::string KeyOf(const PriceQuery& query) {
@@ -28,28 +25,7 @@ std::string KeyOf(const PriceQuery& query) {
 }  // namespace
 
 bool PriceFolder::ReadRecords(const PriceFileLayout& layout, const std::function<bool(Bytes)>& each) {
-  const std::size_t length = layout.record_length;
-  std::vector<std::uint8_t> split;  // the start of a record the last piece cut
-  split.reserve(length);
-  return ReadRegularFileInPieces(
-      folder_, std::string(layout.file_name), kRecordsPerPiece * length, [&](std::string_view piece) {
-        const auto* at = reinterpret_cast<const std::uint8_t*>(piece.data());
-        std::size_t left = piece.size();
-        if (!split.empty()) {
-          const std::size_t take = std::min(length - split.size(), left);
-          split.insert(split.end(), at, at + take);
-          at += take;
-          left -= take;
-          if (split.size() < length) return true;
-          if (!each(Bytes(split))) return false;
-          split.clear();
-        }
-        for (; left >= length; at += length, left -= length) {
-          if (!each(Bytes(at, length))) return false;
-        }
-        split.assign(at, at + left);
-        return true;
-      });
+  return StreamPriceRecords(folder_, layout, each);
 }
 
 PriceIndex PriceIndex::Read(PriceFileSource& source) {

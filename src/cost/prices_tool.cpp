@@ -10,6 +10,7 @@
 #include "cost/price_check.h"
 #include "cost/price_csv.h"
 #include "cost/price_files.h"
+#include "cost/price_lock.h"
 #include "cost/replacement_set.h"
 #include "format/command_options.h"
 #include "format/quoted_text.h"
@@ -60,19 +61,19 @@ int Import(const std::string& folder, const std::string& dir, std::ostream& out,
     // they go to the disk before the next file is read.
     CsvImporter importer(*layout);
     if (const auto why = ReadInPieces(path, [&](std::string_view piece) { importer.Feed(piece); })) {
-      err << path << ": cannot be read (" << *why << ")\n";
+      err << QuotedName(path) << ": cannot be read (" << *why << ")\n";
       good = false;
       continue;
     }
     std::vector<std::string> problems;
     const auto bytes = importer.Finish(problems);
-    for (const auto& p : problems) TellProblem(path, p, err);
+    for (const auto& p : problems) TellProblem(QuotedName(path), p, err);
     if (!bytes) {
       good = false;
       continue;
     }
     if (bytes->empty()) {
-      warnings.push_back(path + ": warning: no records below the header row, so " +
+      warnings.push_back(QuotedName(path) + ": warning: no records below the header row, so " +
                          std::string(layout->file_name) + " is written empty");
     }
     sizes.push_back(bytes->size());
@@ -100,7 +101,7 @@ int Export(const std::string& folder, const std::string& dir, bool force, std::o
     bool taken = false;
     for (const PriceFileLayout* layout : kPriceFiles) {
       if (!InFolder(dir, layout->csv_name)) continue;
-      err << PathInFolder(dir, layout->csv_name) << ": already there, so it is not replaced (export --force "
+      err << QuotedName(PathInFolder(dir, layout->csv_name)) << ": already there, so it is not replaced (export --force "
           << "replaces it)\n";
       taken = true;
     }
@@ -142,7 +143,7 @@ int Export(const std::string& folder, const std::string& dir, bool force, std::o
   }
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0 && ::mkdir(dir.c_str(), 0777) != 0) {
-    err << dir << ": cannot be created (" << std::strerror(errno) << ")\n";
+    err << QuotedName(dir) << ": cannot be created (" << std::strerror(errno) << ")\n";
     return 1;
   }
   ReplacementSet set(folder, {.recoverable = false});
@@ -153,15 +154,48 @@ int Export(const std::string& folder, const std::string& dir, bool force, std::o
     }
   }
   if (!set.Commit(err)) return 1;
-  for (const Text& t : texts) out << PathInFolder(dir, t.layout->csv_name) << '\n';
+  for (const Text& t : texts) out << QuotedName(PathInFolder(dir, t.layout->csv_name)) << '\n';
   return status;
 }
 
 int Check(const std::string& folder, std::ostream& out) {
-  const auto report = CheckPriceFilesIn(folder);
-  for (const auto& line : report) out << line << '\n';
-  if (report.empty()) out << "Nothing to report: the cost comparator finds every look-up.\n";
-  return report.empty() ? 0 : 1;
+  // Each line goes out as it is found: a file of any length is checked in
+  // the same memory.
+  bool reported = false;
+  CheckPriceFilesIn(folder, [&](const std::string& line) {
+    out << line << '\n';
+    reported = true;
+  });
+  if (!reported) out << "Nothing to report: the cost comparator finds every look-up.\n";
+  return reported ? 1 : 0;
+}
+
+// The names the journal and the tool's own temporary files may stand beside.
+std::vector<std::string> PriceFileNames() {
+  std::vector<std::string> names;
+  for (const PriceFileLayout* layout : kPriceFiles) names.emplace_back(layout->file_name);
+  return names;
+}
+
+// An import or export killed between its renames is undone first, so no
+// command ever sees the price files of two imports side by side, and what
+// killed runs left behind goes.
+bool Tidy(const std::string& folder, std::ostream& err) {
+  const auto names = PriceFileNames();
+  return RecoverReplacement(folder, names, err) && RemoveLeftovers(folder, names, err);
+}
+
+bool NeedsTidying(const std::string& folder) {
+  struct stat st {};
+  const std::string journal = EntryPath(folder, std::string(kReplacementJournal));
+  return ::lstat(journal.c_str(), &st) == 0 || !Leftovers(folder, PriceFileNames()).empty();
+}
+
+std::optional<FileLock> Lock(const std::string& folder, FileLock::Kind kind, std::ostream& err) {
+  std::string why;
+  auto lock = LockPriceFiles(folder, kind, why);
+  if (!lock) err << PriceFilesInUse(why) << '\n';
+  return lock;
 }
 
 // The command and its folder, as the usage says; 2 after telling what is
@@ -182,10 +216,16 @@ int RunCommand(const CommandLine& line, const std::string& folder, std::ostream&
   }
   const bool force = !line.options.empty();
   if (force && command != "export") return CommandLineError(kProgram, "--force goes with export only", err);
-  // An import or export killed between its renames is undone first, so no
-  // command ever sees the price files of two imports side by side.
-  if (!RecoverReplacement(folder, err)) return 1;
-  if (command == "import") return Import(folder, words[1], out, err);
+  // An import holds the price files alone from its tidying to its last
+  // rename; the others tidy alone, then read beside other readers.
+  const bool import = command == "import";
+  if (import || NeedsTidying(folder)) {
+    const auto alone = Lock(folder, FileLock::Kind::kExclusive, err);
+    if (!alone || !Tidy(folder, err)) return 1;
+    if (import) return Import(folder, words[1], out, err);
+  }
+  const auto shared = Lock(folder, FileLock::Kind::kShared, err);
+  if (!shared) return 1;
   if (command == "export") return Export(folder, words[1], force, out, err);
   return Check(folder, out);
 }

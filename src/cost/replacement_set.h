@@ -26,6 +26,10 @@ struct ReplacementOptions {
   bool recoverable = true;
   // Puts one staged content in place; a test puts a failure or a kill here.
   std::function<WriteResult(const StagedReplacement&)> commit = CommitReplacement;
+  // Removes the journal or a copy of an old file once the new set stands:
+  // 0 or the error; a test puts a failure here.
+  std::function<int(const std::string&)> remove = RemoveFile;
+  static int RemoveFile(const std::string& path);
 };
 
 class ReplacementSet {
@@ -39,7 +43,9 @@ class ReplacementSet {
 
   // Writes `content` under a name of its own beside the file `path` leads to.
   // False, with a line on err naming `path`, when that file may not be
-  // replaced or the content cannot be written.
+  // replaced or the content cannot be written. In a recoverable set `path`
+  // is an entry of the set's folder ("FOLDER/WIRE.DAT"), so that the journal
+  // holds names of that folder only.
   bool Add(const std::string& path, std::string_view content, std::ostream& err);
 
   // Puts every staged content in place, or none: the journal is written
@@ -55,13 +61,27 @@ class ReplacementSet {
   std::string folder_;
   ReplacementOptions options_;
   std::vector<StagedReplacement> staged_;
+  std::vector<std::string> names_;  // the name each was added by, in this folder
   bool done_ = false;
 };
 
 // When a journal is there in `folder`, a replacement was cut short: the files
 // it names get their old content back and the journal goes. Says so on err;
-// false when a journal is there and could not be carried out (it is kept for
-// the next run).
-bool RecoverReplacement(const std::string& folder, std::ostream& err);
+// false, with every step that failed named, when a journal is there and
+// could not be carried out (it is kept for the next run). A journal is acted
+// on only when it is a regular file of the user running the tool, not a
+// link, and names nothing but the files `may_hold` (names of entries of
+// `folder`, any case) and the tool's own staged contents and copies beside
+// them; any other is refused, and nothing is renamed or removed.
+bool RecoverReplacement(const std::string& folder, const std::vector<std::string>& may_hold, std::ostream& err);
+
+// The staged contents and copies of old files that runs cut short left in
+// `folder` beside the files `may_hold` and the journal, as paths: the tool's
+// own name pattern, the user's own regular files. Only while no journal is
+// there (it may name them) and the price lock is held alone (no run is
+// writing them).
+std::vector<std::string> Leftovers(const std::string& folder, const std::vector<std::string>& may_hold);
+// Removes them, saying so on err; false when one could not be removed.
+bool RemoveLeftovers(const std::string& folder, const std::vector<std::string>& may_hold, std::ostream& err);
 
 }  // namespace tv::cost

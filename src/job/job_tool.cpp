@@ -10,6 +10,7 @@
 #include "codes/code_option.h"
 #include "codes/code_set.h"
 #include "codes/edition.h"
+#include "cost/price_lock.h"
 #include "format/command_options.h"
 #include "format/quoted_text.h"
 #include "job/job_circuits.h"
@@ -208,8 +209,9 @@ class StagedOutput : public std::streambuf {
 };
 
 // The job's rows read in full: each good circuit to `each`, each problem
-// and warning to `problem`; false when the file could not be read.
-bool ReadJob(RereadableInput& input, const std::string& shown_name, const codes::Edition& edition,
+// and warning to `problem`; false when the file could not be read (said on
+// err with the job's name as messages give it, `told`).
+bool ReadJob(RereadableInput& input, const std::string& told, const codes::Edition& edition,
              const JobReadRules& rules, const JobReader::Calls& calls, std::vector<std::string>* carried,
              std::ostream& err) {
   JobReader reader(edition, rules, calls);
@@ -219,7 +221,7 @@ bool ReadJob(RereadableInput& input, const std::string& shown_name, const codes:
     return !reader.Stopped();
   }, reason);
   if (!read) {
-    err << shown_name << ": cannot be read (" << reason << ")\n";
+    err << told << ": cannot be read (" << reason << ")\n";
     return false;
   }
   reader.Finish();
@@ -230,12 +232,14 @@ bool ReadJob(RereadableInput& input, const std::string& shown_name, const codes:
 int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const JobToolOptions& options) {
   const bool from_stdin = command.job_file == kStandardInput;
   const std::string shown_name = from_stdin ? "standard input" : command.job_file;
+  // In a message the name is quoted, as every name the user gave.
+  const std::string told = from_stdin ? shown_name : QuotedName(command.job_file);
   RereadableInput input;
   std::string reason;
   if (from_stdin) {
     input.OpenStandardInput();
   } else if (!input.OpenPath(command.job_file, reason)) {
-    err << command.job_file << ": cannot be read (" << reason << ")\n";
+    err << told << ": cannot be read (" << reason << ")\n";
     return 1;
   }
 
@@ -243,12 +247,12 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   if (!command.labor_file.empty()) {
     const auto text = ReadRegularPath(command.labor_file, kLaborFileLimit, reason);
     if (!text) {
-      err << command.labor_file << ": cannot be read (" << reason << ")\n";
+      err << QuotedName(command.labor_file) << ": cannot be read (" << reason << ")\n";
       return 1;
     }
     std::vector<LaborProblem> problems;
     labor = LaborUnits::Read(*text, problems);
-    for (const LaborProblem& p : problems) DataError(kProgram, command.labor_file, p.line, p.reason, err);
+    for (const LaborProblem& p : problems) DataError(kProgram, QuotedName(command.labor_file), p.line, p.reason, err);
     if (!problems.empty()) return 1;
   }
 
@@ -258,8 +262,8 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   const JobReadRules rules{.total_row = command.total == TotalGoes::kRow};
   std::size_t circuits = 0, problems = 0;
   std::vector<std::string> carried;
-  const auto tell = [&](const JobProblem& p) { DataError(kProgram, shown_name, p.line, p.reason, err); };
-  if (!ReadJob(input, shown_name, edition, rules,
+  const auto tell = [&](const JobProblem& p) { DataError(kProgram, told, p.line, p.reason, err); };
+  if (!ReadJob(input, told, edition, rules,
                {.each = [&](JobCircuit&&) { ++circuits; },
                 .problem = [&](const JobProblem& p) { ++problems, tell(p); },
                 .warn = tell},
@@ -267,10 +271,22 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
     return 1;
   }
   if (problems > 0) return 1;
-  if (circuits == 0) err << shown_name << ": no circuits, only the header\n";
+  if (circuits == 0) err << told << ": no circuits, only the header\n";
 
+  // The price files are read as one set, never while an import replaces
+  // them; what the index keeps of them is all the pricing needs.
+  std::optional<FileLock> reading;
+  if (options.prices == nullptr) {
+    std::string why;
+    reading = cost::LockPriceFiles(options.folder, FileLock::Kind::kShared, why);
+    if (!reading) {
+      err << kProgram << ": " << cost::PriceFilesInUse(why) << '\n';
+      return 1;
+    }
+  }
   cost::PriceFolder folder_prices(options.folder);
   const cost::PriceIndex prices = cost::PriceIndex::Read(options.prices != nullptr ? *options.prices : folder_prices);
+  reading.reset();
   for (const cost::PriceFileLayout* layout : prices.Unreadable()) {
     err << layout->file_name << ": not found in the current directory or not readable; what it prices is left out\n";
   }
@@ -279,7 +295,7 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   std::ostream staged_stream(&staged);
   if (!command.output.empty()) {
     if (const WriteResult opened = staged.Open(command.output); !opened.ok()) {
-      err << kProgram << ": " << command.output << ": cannot be written (" << opened.reason << ")\n";
+      err << kProgram << ": " << QuotedName(command.output) << ": cannot be written (" << opened.reason << ")\n";
       return 1;
     }
   }
@@ -290,7 +306,7 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   // stays that of one circuit's result.
   std::size_t changed = 0, sized = 0;
   const auto each_circuit = [&](const std::function<void(const JobCircuit&, const CircuitResult&)>& write) {
-    return ReadJob(input, shown_name, edition, rules,
+    return ReadJob(input, told, edition, rules,
                    {.each = [&](JobCircuit&& c) { ++sized, write(c, SizeAndPrice(c, edition, prices)); },
                     .problem = [&](const JobProblem&) { ++changed; },
                     .warn = [](const JobProblem&) {}},
@@ -325,12 +341,12 @@ int Size(const SizeCommand& command, std::ostream& out, std::ostream& err, const
   }
   if (!read || changed > 0 || sized != circuits) {
     // Checked a moment ago and different now: what was written is not the job.
-    if (read) err << shown_name << ": changed while it was read; the output is not the job's\n";
+    if (read) err << told << ": changed while it was read; the output is not the job's\n";
     return 1;
   }
   if (!command.output.empty()) {
     if (const WriteResult done = staged.Commit(); !done.ok()) {
-      err << kProgram << ": " << command.output << ": cannot be written (" << done.reason << ")\n";
+      err << kProgram << ": " << QuotedName(command.output) << ": cannot be written (" << done.reason << ")\n";
       return 1;
     }
   }

@@ -25,6 +25,8 @@ WriteResult Failure(int error, WriteResult::Refusal refusal = WriteResult::Refus
   return WriteResult{std::strerror(error), refusal};
 }
 
+WriteResult ForeignLink() { return WriteResult{"Link owned by another user", WriteResult::Refusal::kForeignLink}; }
+
 // Where a name's content really lives: the end of its chain of symbolic links.
 struct Destination {
   std::string path;
@@ -177,6 +179,14 @@ std::optional<std::string> ReadWholeFile(const std::string& folder, const std::s
   return ReadRegularFileStart(folder, name, std::numeric_limits<std::size_t>::max());
 }
 
+WriteResult FollowForWriting(const std::string& path, std::string& destination) {
+  const Destination dest = FollowLinks(path);
+  destination = dest.path;
+  if (dest.foreign_link) return ForeignLink();
+  if (dest.error != 0) return Failure(dest.error);
+  return WriteResult{};
+}
+
 WriteResult StageReplacement(const std::string& path, std::string_view content, StagedReplacement& staged) {
   StagingWriter writer;
   WriteResult result = writer.Open(path);
@@ -200,7 +210,7 @@ void StagingWriter::Drop() {
 WriteResult StagingWriter::Open(const std::string& path) {
   Drop();
   const Destination dest = FollowLinks(path);
-  if (dest.foreign_link) return WriteResult{"Link owned by another user", WriteResult::Refusal::kForeignLink};
+  if (dest.foreign_link) return ForeignLink();
   if (dest.error != 0) return Failure(dest.error);
   if (dest.exists && S_ISDIR(dest.st.st_mode)) return Failure(EISDIR, WriteResult::Refusal::kNotRegular);
   if (dest.exists && !S_ISREG(dest.st.st_mode)) {
@@ -337,10 +347,13 @@ std::optional<std::string> ReadRegularFileStart(const std::string& folder, const
 
 WriteResult AppendToFile(const std::string& folder, const std::string& name, std::string_view content) {
   if (name.empty() || name.find('/') != std::string::npos) return Failure(EINVAL);
-  const std::string path = EntryPath(folder, ResolveFileName(folder, name).value_or(name));
+  const std::string named = EntryPath(folder, ResolveFileName(folder, name).value_or(name));
+  std::string path;
+  if (const WriteResult followed = FollowForWriting(named, path); !followed.ok()) return followed;
   // Without waiting: a FIFO of that name would otherwise hold the program
-  // up until something read it.
-  const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  // up until something read it. The end of the chain is opened as it was
+  // found: a link put there meanwhile is not followed.
+  const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
   bool created = false;
   int fd = open(path.c_str(), flags);
   if (fd < 0 && errno == ENOENT) {
@@ -349,7 +362,7 @@ WriteResult AppendToFile(const std::string& folder, const std::string& name, std
   }
   if (fd < 0) {
     const int error = errno;
-    if (error == EISDIR || error == ENXIO) return Failure(error, WriteResult::Refusal::kNotRegular);
+    if (error == EISDIR || error == ENXIO || error == ELOOP) return Failure(error, WriteResult::Refusal::kNotRegular);
     if (error == EACCES || error == EPERM || error == EROFS) return Failure(error, WriteResult::Refusal::kNotWritable);
     return Failure(error);
   }

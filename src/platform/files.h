@@ -118,6 +118,13 @@ WriteResult CommitReplacement(const StagedReplacement& staged);
 // Removes a staged content that is not to be put in place.
 void DiscardReplacement(const StagedReplacement& staged);
 
+// Where a write to `path` goes: the end of its chain of symbolic links, each
+// link followed by the rule ReplaceFile keeps (the user's own, or made by the
+// owner of its folder). Refused as kForeignLink otherwise, and with the
+// system's reason when the chain cannot be read; `destination` is the path
+// that stands at the end (a file, something else, or nothing yet).
+WriteResult FollowForWriting(const std::string& path, std::string& destination);
+
 // At most the first `limit` bytes of a regular file (any case). The file is
 // opened without waiting, so a FIFO or a device of that name neither blocks
 // nor floods; nullopt for those, for a directory, and when there is no such
@@ -126,7 +133,9 @@ std::optional<std::string> ReadRegularFileStart(const std::string& folder, const
                                                 std::size_t limit);
 
 // Adds `content` at the end of the regular file `name` (any case) in
-// `folder`, creating it when absent, in one write, synced. A
+// `folder`, creating it when absent, in one write, synced. A link is
+// followed by the rule of ReplaceFile, and a link of another user is
+// refused. A
 // failure leaves the file as it was (a file it created is removed again);
 // anything but a regular file at the name (a directory, a device, a FIFO)
 // is left alone and refused.

@@ -67,7 +67,7 @@ TEST_F(JobToolE2e, ABadRowIsNamedByFileAndLineAndNothingIsWritten) {
                                      "K2,4,C,abc,240,110,2,28\n";
   EXPECT_EQ(Job("size job.csv"), 1);
   EXPECT_EQ(out_, "");
-  EXPECT_TRUE(err_.starts_with("tarnveld-job: job.csv:3: ")) << err_;
+  EXPECT_TRUE(err_.starts_with("tarnveld-job: \"job.csv\":3: ")) << err_;
 }
 
 TEST_F(JobToolE2e, WithoutPriceFilesEachIsNamedAndTheSizesAreStillGiven) {
@@ -130,7 +130,7 @@ TEST_F(JobToolE2e, AJobFromAPipeResultsToAFileAndForASpreadsheet) {
   std::ofstream(dir_ / "-bad.csv") << "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient\nK1,4,C,abc,240,110,2,28\n";
   std::ofstream(dir_ / "kept.csv") << "kept\n";
   EXPECT_EQ(Job("size -o kept.csv -- -bad.csv"), 1);
-  EXPECT_TRUE(err_.starts_with("tarnveld-job: -bad.csv:2: Amps")) << err_;
+  EXPECT_TRUE(err_.starts_with("tarnveld-job: \"-bad.csv\":2: Amps")) << err_;
   EXPECT_EQ(TakeFile("kept.csv"), "kept\n");
 
   ASSERT_EQ(Job("size --excel " + job), 0) << err_;

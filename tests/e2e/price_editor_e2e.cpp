@@ -3,6 +3,8 @@
 // after the program has quit.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "support/e2e_programs.h"
+#include "support/second_user.h"
 #include "support/tmux_driving.h"
 
 namespace tv::e2e {
@@ -36,8 +39,8 @@ std::string ReadFile(const std::string& path) {
 
 // Starts the program and opens the wire file in the editor: the setup
 // menu's second item leads to it, and the bar starts on "Wire Price Data
-// File". True once the first record is shown.
-bool OpenTheWireFile(TmuxSession& tmux) {
+// File". True once the first record (or what row 18 shows instead) is shown.
+bool OpenTheWireFile(TmuxSession& tmux, const std::string& shown = "12 Copper THW Wire  .19") {
   tmux.Start(80, 25);
   if (!ChooseMenuItem(tmux, kSetupItem) || !tmux.WaitForText("Modify Database Prices")) return false;
   tmux.SendKeys({"Down"});
@@ -47,7 +50,7 @@ bool OpenTheWireFile(TmuxSession& tmux) {
     return false;
   }
   tmux.SendKeys({"Enter"});
-  return tmux.WaitForRow(18, "12 Copper THW Wire  .19");
+  return tmux.WaitForRow(18, shown);
 }
 
 TEST(PriceEditorE2e, AStoredPriceIsInTheFileAfterTheProgramQuits) {
@@ -110,6 +113,33 @@ TEST(PriceEditorE2e, AFileReplacedByAnImportWhileShownLosesNoEdit) {
   tmux.SendKeys({"Enter"});
   EXPECT_EQ(QuitFromMainMenu(tmux), 0) << tmux.Text();
   EXPECT_EQ(ReadFile(tmux.WorkDir() + "/WIRE.DAT"), stored);
+}
+
+// In a folder another user may write to (through its group), that user's
+// WIRE.DAT link to a file of root's own is not followed by root's editor:
+// the file is refused, and the file the link points to stays as it was.
+TEST(PriceEditorE2e, AnotherUsersLinkIsRefusedAndItsTargetStays) {
+  std::string why;
+  auto other = SecondUser::Make(why);
+  if (!other) GTEST_SKIP() << why;
+  TmuxSession tmux;
+  tmux.LetOtherUsersIn();
+  const std::string work = tmux.WorkDir();
+  ASSERT_EQ(chown(work.c_str(), 0, other->gid()), 0);
+  std::filesystem::permissions(work, std::filesystem::perms::owner_all | std::filesystem::perms::group_all |
+                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const std::string roots = WireRecord("12", "Copper", "THW", std::string("\x5C\x8F\x42\x3E", 4));
+  tmux.WriteFile("roots-prices", roots);
+  std::filesystem::permissions(work + "/roots-prices",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_EQ(other->Run("ln -s " + ShellQuote(work + "/roots-prices") + " " + ShellQuote(work + "/WIRE.DAT")), 0);
+
+  ASSERT_TRUE(OpenTheWireFile(tmux, "Can't Write File: WIRE.DAT")) << tmux.Text();
+  EXPECT_NE(tmux.Row(24).find("WIRE.DAT is a link owned by another user: it is not followed"), std::string::npos)
+      << tmux.Text();
+  tmux.Type("5");
+  ASSERT_TRUE(tmux.WaitForText("Select File To Modify")) << tmux.Text();
+  EXPECT_EQ(ReadFile(work + "/roots-prices"), roots);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(PricesToolE2e, ABadRowWritesNothingAndNamesItsLine) {
   EXPECT_EQ(Tool("import in"), 1);
   // The line after the example's header and its 30 records of E.M.T.,
   // Galvanized and P.V.C. and 78 of the other raceways.
-  EXPECT_EQ(out_, "tarnveld-prices: in/conduit.csv:110: Price \"twelve\" is not a number\nNothing was written.\n");
+  EXPECT_EQ(out_, "tarnveld-prices: \"in/conduit.csv\":110: Price \"twelve\" is not a number\nNothing was written.\n");
   EXPECT_EQ(Tool("check"), 1);
   EXPECT_NE(out_.find("WIRE.DAT: not found in the current directory"), std::string::npos) << out_;
 }
@@ -77,8 +77,9 @@ TEST_F(PricesToolE2e, AFifoNamedWireCsvIsAnErrorAndNothingIsWritten) {
   std::filesystem::remove(dir_ / "in" / "wire.csv");
   ASSERT_EQ(mkfifo((dir_ / "in" / "wire.csv").c_str(), 0644), 0);
   EXPECT_EQ(Tool("import in"), 1);
-  EXPECT_EQ(out_, "in/wire.csv: cannot be read (not a regular file but a FIFO)\nNothing was written.\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "nothing beside in/";
+  EXPECT_EQ(out_, "\"in/wire.csv\": cannot be read (not a regular file but a FIFO)\nNothing was written.\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2) << "nothing beside in/ and the lock file";
+  EXPECT_TRUE(std::filesystem::exists(dir_ / ".tarnveld-prices.lock"));
 }
 
 TEST_F(PricesToolE2e, ExportLeavesAnEditedCsvAloneAndAHeaderOnlyCsvImportsWithAWarning) {
@@ -92,7 +93,7 @@ TEST_F(PricesToolE2e, ExportLeavesAnEditedCsvAloneAndAHeaderOnlyCsvImportsWithAW
 
   std::ofstream(dir_ / "csv" / "wire.csv", std::ios::trunc) << "Size,Material,Insulation,Price\n";
   EXPECT_EQ(Tool("import csv"), 0) << out_;
-  EXPECT_NE(out_.find("csv/wire.csv: warning: no records below the header row, so WIRE.DAT is written empty\n"),
+  EXPECT_NE(out_.find("\"csv/wire.csv\": warning: no records below the header row, so WIRE.DAT is written empty\n"),
             std::string::npos)
       << out_;
   EXPECT_EQ(std::filesystem::file_size(dir_ / "WIRE.DAT"), 0u);

@@ -3,11 +3,15 @@
 // the bell for it and nothing else.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/second_user.h"
 #include "support/tmux_driving.h"
 
 namespace tv::e2e {
@@ -72,6 +76,34 @@ TEST(ScreensFileE2e, CtrlPOnTheMainMenuAddsTheMenuAsTheTerminalShowsIt) {
   EXPECT_EQ(Colours(tmux.Cells()), Colours(cells));
   tmux.SendKeys({"Down"});
   EXPECT_TRUE(WaitForMenuBar(tmux, 2)) << tmux.Text();
+}
+
+// In a folder another user may write to (through its group), that user's
+// tarnveld-screens.txt link to a file of root's own is not followed: Ctrl-P
+// is refused with the bell, and the file the link points to stays.
+TEST(ScreensFileE2e, CtrlPRefusesAnotherUsersLinkAndItsTargetStays) {
+  std::string why;
+  auto other = SecondUser::Make(why);
+  if (!other) GTEST_SKIP() << why;
+  TmuxSession tmux;
+  tmux.LetOtherUsersIn();
+  const std::string work = tmux.WorkDir();
+  ASSERT_EQ(chown(work.c_str(), 0, other->gid()), 0);
+  std::filesystem::permissions(work, std::filesystem::perms::owner_all | std::filesystem::perms::group_all |
+                                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  tmux.WriteFile("roots-file", "root's own\n");
+  std::filesystem::permissions(work + "/roots-file",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_EQ(other->Run("ln -s " + ShellQuote(work + "/roots-file") + " " + ShellQuote(work + "/tarnveld-screens.txt")),
+            0);
+  tmux.Start();
+  ASSERT_TRUE(WaitForMenuBar(tmux, 1)) << tmux.Text();
+  tmux.StartOutputLog();
+  tmux.SendKeys({"C-p"});
+  ASSERT_TRUE(tmux.WaitFor([&] { return !tmux.OutputLog().empty(); })) << "no bell after Ctrl-P";
+  std::ifstream in(work + "/roots-file", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "root's own\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(work + "/tarnveld-screens.txt"));
 }
 
 }  // namespace

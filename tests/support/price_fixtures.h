@@ -65,10 +65,14 @@ inline std::string FileText(const ScratchFolder& dir, const std::string& name) {
 inline bool Exists(const ScratchFolder& dir, const std::string& name) { return std::filesystem::exists(dir.At(name)); }
 
 // The names in the scratch folder, sorted.
+// The lock file of the price files stays beside them once made, as a lock
+// file does, and is no file a run wrote: it is not listed.
 inline std::vector<std::string> Names(const ScratchFolder& dir) {
   std::vector<std::string> names;
   std::istringstream listing(dir.Listing());
-  for (std::string name; std::getline(listing, name);) names.push_back(name);
+  for (std::string name; std::getline(listing, name);) {
+    if (name != ".tarnveld-prices.lock") names.push_back(name);
+  }
   return names;
 }
 

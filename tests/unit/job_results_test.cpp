@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cost/prices_tool.h"
+#include "format/quoted_text.h"
 #include "job/job_tool.h"
 #include "support/price_fixtures.h"
 
@@ -183,9 +184,10 @@ TEST_F(JobResultsTest, TheLaborOfTheWorkedCircuitIsTheHandWorking) {
   const JobRun bad = Job({"size", At("job.csv"), "--labor", At("labor.csv")});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "tarnveld-job: " + At("labor.csv") + ":2: Per \"100 m\" must be ft or a count of ft (\"100 ft\")\n"
-                     "tarnveld-job: " + At("labor.csv") + ":3: Kind \"Fuse\" must be Wire, Conduit, Connector, "
-                     "Coupling or Sweep\n");
+  EXPECT_EQ(bad.err, "tarnveld-job: " + QuotedName(At("labor.csv")) +
+                         ":2: Per \"100 m\" must be ft or a count of ft (\"100 ft\")\n"
+                         "tarnveld-job: " + QuotedName(At("labor.csv")) +
+                         ":3: Kind \"Fuse\" must be Wire, Conduit, Connector, Coupling or Sweep\n");
 }
 
 TEST_F(JobResultsTest, TheFormsASpreadsheetOrAProgramReads) {
@@ -203,9 +205,9 @@ TEST_F(JobResultsTest, TheFormsASpreadsheetOrAProgramReads) {
     std::string out, err;
   };
   const std::string warnings =
-      "tarnveld-job: " + At("job.csv") + ":1: warning: column \"Breaker\" is not one the tool reads; its values "
+      "tarnveld-job: " + QuotedName(At("job.csv")) + ":1: warning: column \"Breaker\" is not one the tool reads; its values "
       "are carried into the output\n"
-      "tarnveld-job: " + At("job.csv") + ":1: warning: column \"Notes\" is not one the tool reads; its values are "
+      "tarnveld-job: " + QuotedName(At("job.csv")) + ":1: warning: column \"Notes\" is not one the tool reads; its values are "
       "carried into the output\n";
   // The carried columns follow Circuit, in their order.
   const std::string csv_header = "Circuit,Breaker,Notes" + header.substr(std::string("Circuit,Breaker").size());

@@ -13,6 +13,7 @@
 #include "calc/pipe_wire/pipe_wire_selector.h"
 #include "calc/prices/cost_comparator.h"
 #include "cost/prices_tool.h"
+#include "format/quoted_text.h"
 #include "job/job_output.h"
 #include "support/app_fixture.h"
 #include "support/price_fixtures.h"
@@ -315,12 +316,12 @@ TEST_F(JobToolTest, BadRowsAreNamedOnStderrAndNothingIsWritten) {
     const JobRun run = Job(Folder(), args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tarnveld-job: " + At("job.csv") + ":3: Amps \"abc\" is not a number\n");
+    EXPECT_EQ(run.err, "tarnveld-job: " + QuotedName(At("job.csv")) + ":3: Amps \"abc\" is not a number\n");
   }
   const JobRun missing = Job(Folder(), {"size", At("none.csv")});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, At("none.csv") + ": cannot be read (No such file or directory)\n");
+  EXPECT_EQ(missing.err, QuotedName(At("none.csv")) + ": cannot be read (No such file or directory)\n");
 }
 
 TEST_F(JobToolTest, AWrongCommandLineIsStatusTwoWithThePointerToTheHelp) {

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cost/price_lock.h"
 #include "cost/price_records.h"
 #include "support/app_fixture.h"
 #include "support/price_fixtures.h"
@@ -281,11 +285,27 @@ TEST_F(PriceEditorScreen, NothingOfALongerRecordStaysBesideTheNextOne) {
             "                  \u255A" + testing::Repeat("\u2550", 39) + "\u255D\n");
 }
 
-TEST_F(PriceEditorScreen, ALongRecordIsShownWhole) {
-  WriteFile("WIRE.DAT", Wire("1250 mcm", "Aluminum", "THHN", 1234.567f));
-  Choose(1);
-  EXPECT_FALSE(Run());
-  EXPECT_EQ(Text(18, 21, 45), "    1250 mcm Aluminum THHN Wire  1234.567    ");
+// A record line too long for its column starts at the frame's inside, and
+// one too long even there (full 10, 10 and 5 character fields, a price in
+// E-notation) is cut: price and typed field always stay inside the frame.
+TEST_F(PriceEditorScreen, ALongRecordLineStaysInsideTheFrame) {
+  struct Case {
+    const char* name;
+    testing::RecordBytes record;
+    std::string line;  // columns 20 to 60, the frame's sides included
+  };
+  const Case cases[] = {
+      {"moved left, shown whole", Wire("1250 mcm", "Aluminum", "THHN", 1234.567f),
+       "\u25511250 mcm Aluminum THHN Wire  1234.567  \u2551"},
+      {"cut before the price", Wire("1234567890", "ABCDEFGHIJ", "VWXYZ", 1.766429E-04f),
+       "\u25511234567890 ABCDEFGHIJ VW  1.766429E-04 \u2551"},
+  };
+  for (const Case& c : cases) {
+    WriteFile("WIRE.DAT", c.record);
+    Choose(1);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(Text(18, 20, 41), c.line) << c.name;
+  }
 }
 
 TEST_F(PriceEditorScreen, EscClosesTheFileAndShowsTheMenuAgain) {
@@ -343,6 +363,41 @@ TEST_F(PriceEditorScreen, ATrailingPartialRecordIsNeverShownOrWritten) {
   expected[2 * 29 + 25] = 0x00, expected[2 * 29 + 26] = 0x00, expected[2 * 29 + 27] = 0xE0,
   expected[2 * 29 + 28] = 0x40;  // 7, in record 3
   EXPECT_EQ(FileBytes("WIRE.DAT"), expected);
+}
+
+// The price is written holding the price files alone: while another run
+// holds them, ENTER waits a few seconds, then rings the bell, says why and
+// stores nothing.
+TEST_F(PriceEditorScreen, APriceIsNotStoredWhileAnotherRunHoldsThePriceFiles) {
+  const Raw before = ThreeWires();
+  WriteFile("WIRE.DAT", before);
+  std::string why;
+  auto held = cost::LockPriceFiles(files.folder(), FileLock::Kind::kShared, why);
+  ASSERT_TRUE(held) << why;
+  Choose(1);
+  keys().Type("12.5\r");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(FileBytes("WIRE.DAT"), before);
+  EXPECT_EQ(tones(), (std::vector<RecordedTone>{{0, 0}}));
+  EXPECT_EQ(Text(21, 25, 38), "Files in use: the price was not stored");
+  EXPECT_EQ(RecordLine(), "    12 Copper THW Wire  .19            ") << "the same record, shown again";
+}
+
+// Another user's link at the file's name is not followed, as a settings
+// save does not follow it: the reason on the status band, nothing written.
+TEST_F(PriceEditorScreen, AnotherUsersLinkIsRefusedAndItsFileStays) {
+  if (geteuid() != 0) GTEST_SKIP() << "a link of another user takes root to make";
+  const Raw before = ThreeWires();
+  WriteFile("theirs", before);
+  std::filesystem::create_symlink("theirs", files.At("WIRE.DAT"));
+  ASSERT_EQ(lchown(files.At("WIRE.DAT").c_str(), 65534, 65534), 0);
+  Choose(1);
+  keys().Type("12.5\r");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Text(18, 25, 26), "Can't Write File: WIRE.DAT");
+  EXPECT_EQ(Text(24, 2, 78).find("WIRE.DAT is a link owned by another user: it is not followed"), 8u)
+      << Text(24, 2, 78);
+  EXPECT_EQ(FileBytes("theirs"), before);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -21,7 +22,9 @@
 #include "codes/conductor_sizes.h"
 #include "cost/csv_folder.h"
 #include "cost/price_check.h"
+#include "cost/price_lock.h"
 #include "cost/price_lookups.h"
+#include "format/quoted_text.h"
 #include "support/price_fixtures.h"
 #include "tarnveld_version.h"
 
@@ -100,7 +103,7 @@ TEST_F(PricesToolTest, ALinkOfAnotherUserIsNotFollowedAndNothingIsWritten) {
   ASSERT_EQ(lchown(At("WIRE.DAT").c_str(), 65534, 65534), 0);
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
   EXPECT_EQ(Run({"import", At("in")}), 1);
-  EXPECT_EQ(err.str(), At("WIRE.DAT") + ": a link owned by another user, not followed\nNothing was written.\n");
+  EXPECT_EQ(err.str(), QuotedName(At("WIRE.DAT")) + ": a link owned by another user, not followed\nNothing was written.\n");
   EXPECT_EQ(FileText("shared/wire-prices"), std::string(29, 'x'));
   EXPECT_EQ(Names(), (std::vector<std::string>{"WIRE.DAT", "in", "shared"}));
 }
@@ -109,7 +112,7 @@ TEST_F(PricesToolTest, ANameTakenByAFolderIsLeftAloneAndNothingIsWritten) {
   std::filesystem::create_directory(At("conduit.dat"));
   WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
   EXPECT_EQ(Run({"import", At("in")}), 1);
-  EXPECT_EQ(err.str(), At("conduit.dat") + ": not a regular file, left alone\nNothing was written.\n");
+  EXPECT_EQ(err.str(), QuotedName(At("conduit.dat")) + ": not a regular file, left alone\nNothing was written.\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"conduit.dat", "in"}));
 }
 
@@ -119,7 +122,7 @@ TEST_F(PricesToolTest, ARefusedRowWritesNoFileAtAllAndNamesFileAndLine) {
   WriteCsvs("in", kWireCsv, "Size,Type,Price\n3/4,E.M.T.,0.8\n1,E.M.T.,-1\n", kFittingsCsv);
   EXPECT_EQ(Run({"import", At("in")}), 1);
   EXPECT_EQ(err.str(),
-            "tarnveld-prices: " + At("in") + "/conduit.csv:3: Price \"-1\" is not a finite number of 0 or more\n"
+            "tarnveld-prices: " + QuotedName(At("in/conduit.csv")) + ":3: Price \"-1\" is not a finite number of 0 or more\n"
             "Nothing was written.\n");
   EXPECT_EQ(Names(), (std::vector<std::string>{"in", "wire.dat"}));
   EXPECT_EQ(FileText("wire.dat"), old_wire);
@@ -130,8 +133,8 @@ TEST_F(PricesToolTest, AMissingCsvWritesNothing) {
   WriteFile("in/wire.csv", std::string("Size,Material,Insulation,Price\n"));  // no warning when nothing is written
   EXPECT_EQ(Run({"import", At("in")}), 1);
   EXPECT_EQ(err.str(),
-            At("in") + "/conduit.csv: cannot be read (No such file or directory)\n" + At("in") +
-                "/fittings.csv: cannot be read (No such file or directory)\n"
+            QuotedName(At("in/conduit.csv")) + ": cannot be read (No such file or directory)\n" +
+                QuotedName(At("in/fittings.csv")) + ": cannot be read (No such file or directory)\n"
                 "Nothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
@@ -144,7 +147,7 @@ TEST_F(PricesToolTest, ExportWritesTheFilesThereAreAndNamesTheMissingOnes) {
   EXPECT_EQ(err.str(),
             "CONDUIT.DAT: not found in the current directory, so no conduit.csv is written\n"
             "FITTINGS.DAT: not found in the current directory, so no fittings.csv is written\n");
-  EXPECT_EQ(out.str(), At("out") + "/wire.csv\n");
+  EXPECT_EQ(out.str(), QuotedName(At("out/wire.csv")) + "\n");
   EXPECT_EQ(FileText("out/wire.csv"), "Size,Material,Insulation,Price\n");
   EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"WIRE.DAT", "out"}));
   EXPECT_FALSE(Exists("out/conduit.csv"));
@@ -164,7 +167,8 @@ TEST_F(PricesToolTest, ImportTakesCsvNamesInAnyCaseAndWarnsOfAHeaderOnlyFile) {
   WriteFile("in/Conduit.Csv", std::string("Size,Type,Price\n"));
   WriteFile("in/fittings.csv", std::string(kFittingsCsv));
   ASSERT_EQ(Run({"import", At("in")}), 0) << err.str();
-  EXPECT_EQ(err.str(), At("in") + "/Conduit.Csv: warning: no records below the header row, so CONDUIT.DAT is written empty\n");
+  EXPECT_EQ(err.str(), QuotedName(At("in/Conduit.Csv")) +
+                           ": warning: no records below the header row, so CONDUIT.DAT is written empty\n");
   EXPECT_EQ(out.str(), "WIRE.DAT: 2 records\nCONDUIT.DAT: 0 records\nFITTINGS.DAT: 2 records\n");
   EXPECT_TRUE(FileText("CONDUIT.DAT").empty());
 }
@@ -185,7 +189,7 @@ TEST_P(ImportOfUnreadableCsv, SaysWhyAndWritesNothing) {
   std::filesystem::remove(At("in/wire.csv"));
   GetParam().arrange(At("in/wire.csv"));
   EXPECT_EQ(Run({"import", At("in")}), 1);
-  EXPECT_EQ(err.str(), At("in") + "/wire.csv: cannot be read (" + GetParam().reason + ")\nNothing was written.\n");
+  EXPECT_EQ(err.str(), QuotedName(At("in/wire.csv")) + ": cannot be read (" + GetParam().reason + ")\nNothing was written.\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"in"});
 }
 
@@ -219,7 +223,7 @@ TEST_F(PricesToolTest, ExportReplacesNoCsvAlreadyThereUnlessForced) {
   WriteFile("out/Conduit.CSV", std::string("edited"));
   EXPECT_EQ(Run({"export", At("out")}), 1);
   EXPECT_EQ(err.str(),
-            At("out") + "/Conduit.CSV: already there, so it is not replaced (export --force replaces it)\n"
+            QuotedName(At("out/Conduit.CSV")) + ": already there, so it is not replaced (export --force replaces it)\n"
             "Nothing was written.\n");
   EXPECT_EQ(testing::Names(dir_), (std::vector<std::string>{"CONDUIT.DAT", "FITTINGS.DAT", "WIRE.DAT", "in", "out"}));
   EXPECT_EQ(FileText("out/Conduit.CSV"), "edited");
@@ -385,6 +389,39 @@ TEST_F(PricesToolTest, CheckExitsOneAndNamesMissingFiles) {
   EXPECT_EQ(Run({"check"}), 1);
   EXPECT_TRUE(out.str().starts_with("WIRE.DAT: not found in the current directory\n"
                                     "CONDUIT.DAT: no record for 1/2 E.M.T.\n"));
+}
+
+// While another run holds the price files, the tool waits a few seconds,
+// then says who holds them and stops without writing.
+TEST_F(PricesToolTest, APriceSetHeldByAnotherRunIsWaitedForThenLeftAlone) {
+  WriteCsvs("in", kWireCsv, kConduitCsv, kFittingsCsv);
+  std::string why;
+  auto held = LockPriceFiles(Folder(), FileLock::Kind::kShared, why);
+  ASSERT_TRUE(held) << why;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run({"import", At("in")}), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kPriceLockWait);
+  EXPECT_EQ(err.str(), "The price files here are in use (unit_tests, process " + std::to_string(getpid()) +
+                           "), so nothing was done; try again when it has finished.\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"in"});
+  EXPECT_EQ(Run({"check"}), 1) << "a reader beside a reader";
+  EXPECT_TRUE(out.str().starts_with("WIRE.DAT: not found")) << out.str();
+}
+
+// One line that never ends is refused once it is longer than any price row,
+// without being read again and again: the time and the memory stay those of
+// the file's length.
+TEST_F(PricesToolTest, ALineLongerThanAnyPriceRowIsRefused) {
+  std::string endless = "Size,Material,Insulation,Price\n12,Copper,THW,";
+  endless += std::string(std::size_t{32} << 20, '1');
+  WriteCsvs("in", "", kConduitCsv, kFittingsCsv);
+  WriteFile("in/wire.csv", endless);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run({"import", At("in")}), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(err.str(), "tarnveld-prices: " + QuotedName(At("in/wire.csv")) +
+                           ":2: a row longer than 65536 bytes, which no price row comes near\n"
+                           "Nothing was written.\n");
 }
 
 }  // namespace

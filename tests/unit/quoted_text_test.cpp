@@ -32,8 +32,15 @@ TEST(QuotedText, ShowsAtMostFortyCharactersWithControlAndForeignBytesEscaped) {
       {"a C1 control as UTF-8", "a\xC2\x9B" "2J", '"', "\"a\\x9B2J\""},
       {"a byte that is not UTF-8", "\xC3\xA9t\xC3", '"', "\"\xC3\xA9t\\xC3\""},
       {"single quotes", "1999", '\'', "'1999'"},
+      {"direction overrides", "a\u202Eb\u2066c\u2069d\u202Ae", '"', "\"a\\u202Eb\\u2066c\\u2069d\\u202Ae\""},
+      {"marks beside them are shown", "a\u2029b\u206Ac\u200Fd", '"', "\"a\u2029b\u206Ac\u200Fd\""},
   };
   for (const Case& c : cases) EXPECT_EQ(QuotedText(c.text, c.quote), c.quoted) << c.name;
+}
+
+TEST(QuotedText, ANameIsShownWholeAndEscapedTheSameWay) {
+  const std::string folder = std::string(60, 'd') + "/\x1B]0;owned\x07";
+  EXPECT_EQ(QuotedName(folder), "\"" + std::string(60, 'd') + "/\\x1B]0;owned\\x07\"");
 }
 
 }  // namespace

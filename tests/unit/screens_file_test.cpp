@@ -142,6 +142,34 @@ INSTANTIATE_TEST_SUITE_P(
                      "Not a regular file", "tarnveld-screens.txt\n"}),
     [](const ::testing::TestParamInfo<FailedAppend>& p) { return std::string(p.param.name); });
 
+// The screens file is appended to through a link only by the rule of every
+// save: a link of the user's own, or one made by the folder's owner, is
+// followed; another user's is refused and the file it points to stays.
+TEST(ScreensFileLinks, ALinkIsFollowedOnlyWhenTheUserOrTheFoldersOwnerMadeIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "a link of another user takes root to make";
+  struct Case {
+    const char* name;
+    uid_t link_owner;
+    uid_t folder_owner;
+    bool followed;
+  };
+  const Case cases[] = {{"the user's own", 0, 0, true},
+                        {"another user's", 65534, 0, false},
+                        {"the folder owner's", 65534, 65534, true}};
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    dir.Write("target", "kept\n");
+    fs::create_symlink("target", dir.At("tarnveld-screens.txt"));
+    ASSERT_EQ(lchown(dir.At("tarnveld-screens.txt").c_str(), c.link_owner, c.link_owner), 0);
+    ASSERT_EQ(chown(dir.folder().c_str(), c.folder_owner, c.folder_owner), 0);
+    const WriteResult result = AppendToFile(dir.folder(), "tarnveld-screens.txt", "entry\n");
+    EXPECT_EQ(result.ok(), c.followed) << c.name << ": " << result.reason;
+    EXPECT_EQ(dir.Read("target"), c.followed ? "kept\nentry\n" : "kept\n") << c.name;
+    if (!c.followed) EXPECT_EQ(result.refusal, WriteResult::Refusal::kForeignLink) << c.name;
+    ASSERT_EQ(chown(dir.folder().c_str(), 0, 0), 0);
+  }
+}
+
 // Ctrl-P is answered at the key wait and the wait goes on to the next key:
 // the screen (cells, colours, cursor) stays exactly as it was.
 class CtrlP : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cost/price_files.h"
+#include "cost/price_lock.h"
 #include "cost/price_lookups.h"
 #include "ui/field_entry.h"
 
@@ -140,10 +141,22 @@ bool CheckPriceFiles(App& app, const cost::PriceIndex& prices) {
 
 NextStep CostComparator(App& app, const WireSelection& selection) {
   PaintFullScreen(app, kTitle);
-  // Read once, here, for the whole bill: a file that cannot be read is
-  // named as missing before anything is asked.
+  // Read once, here, for the whole bill, as one set: never while an import
+  // replaces the files. A file that cannot be read is named as missing
+  // before anything is asked.
+  std::string holder;
+  auto reading = cost::LockPriceFiles(app.folder(), FileLock::Kind::kShared, holder);
+  if (!reading) {
+    app.UsePair();
+    app.con.speaker().Bell();
+    PrintAt(app, {10, 15}, "Price files in use: try again when the import is done");
+    CenterText(app, 14, app.pair, kPressAnyKey);
+    app.con.ReadKey();
+    return NextStep::kMainMenu;
+  }
   cost::PriceFolder folder_prices(app.folder());
   const cost::PriceIndex prices = cost::PriceIndex::Read(folder_prices);
+  reading.reset();
   if (!CheckPriceFiles(app, prices)) return NextStep::kMainMenu;
 
   const bool chain = selection.raceway >= 0 && app.edition().circuit != nullptr;

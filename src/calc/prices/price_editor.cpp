@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cost/price_files.h"
+#include "cost/price_lock.h"
 #include "format/number_parse.h"
 #include "format/number_text.h"
 #include "platform/files.h"
@@ -52,6 +54,11 @@ constexpr std::string_view kPriceKeys = "1234567890.";
 constexpr int kNoticeRow = 21;
 constexpr std::string_view kReopenedNotice = "The file changed: enter the price again";
 constexpr std::string_view kGoneNotice = "The file changed: the price was not stored";
+constexpr std::string_view kBusyNotice = "Files in use: the price was not stored";
+constexpr std::size_t kNoticeWidth = std::max({kReopenedNotice.size(), kGoneNotice.size(), kBusyNotice.size()});
+// The message frame's inside, between its sides at columns 20 and 60.
+constexpr int kInsideLeft = 21;
+constexpr int kInsideRight = kFrameRight - 1;
 
 // Paints the file menu and returns the item chosen; the menu box and the
 // status line are erased again and the message frame drawn.
@@ -130,7 +137,7 @@ class RecordWalk {
   // no price, and nothing is stored for it.
   void Show() {
     app_.UsePair();
-    if (notice_) PrintAt(app_, {kNoticeRow, kDescriptionCol}, std::string(kGoneNotice.size(), ' '));
+    if (notice_) PrintAt(app_, {kNoticeRow, kDescriptionCol}, std::string(kNoticeWidth, ' '));
     notice_ = false;
     PrintAt(app_, {kRecordRow, 21}, std::string(39, ' '));
     // A long description with a long price runs over the frame's right side:
@@ -138,17 +145,33 @@ class RecordWalk {
     PrintAt(app_, {kRecordRow, kFrameRight},
             std::string(1, box::kDouble.vertical) + std::string(79 - kFrameRight, ' '));
     record_ = file_.Read(r_);
-    PrintAt(app_, {kRecordRow, kDescriptionCol}, record_ ? RecordDescription(file_.layout(), *record_) : "");
+    // A price that is not a finite number shows as blanks; a negative one,
+    // which the comparator leaves out, is shown so that it can be mended.
+    std::string price_text;
+    if (record_) {
+      const float price = cost::RecordPrice(*record_, file_.layout());
+      if (std::isfinite(price)) price_text = NumberText(price);
+    }
+    const auto [col, description] = FittedDescription(price_text);
+    PrintAt(app_, {kRecordRow, col}, description);
     price_col_ = app_.screen().Col();
     PrintAt(app_, {kRecordRow, price_col_}, std::string(5, ' '));
-    if (record_) {
-      // A price that is not a finite number shows as blanks; a negative one,
-      // which the comparator leaves out, is shown so that it can be mended.
-      const float price = cost::RecordPrice(*record_, file_.layout());
-      if (std::isfinite(price)) PrintAt(app_, {kRecordRow, price_col_}, NumberText(price));
-    }
+    if (!price_text.empty()) PrintAt(app_, {kRecordRow, price_col_}, price_text);
     typed_.clear();
     PlaceCursor();
+  }
+
+  // Where the description starts, and the description: a line too long
+  // for its column starts at the frame's inside instead, and one too long
+  // even there is cut, so that the price shown after it, or the typed price
+  // field, never runs past the frame.
+  std::pair<int, std::string> FittedDescription(const std::string& price_text) const {
+    std::string description = record_ ? RecordDescription(file_.layout(), *record_) : "";
+    const int price_width = std::max<int>(static_cast<int>(price_text.size()), 1 + static_cast<int>(kTypedLimit));
+    const auto room = [&](int col) { return static_cast<std::size_t>(kInsideRight + 1 - col - price_width); };
+    if (description.size() <= room(kDescriptionCol)) return {kDescriptionCol, description};
+    if (description.size() > room(kInsideLeft)) description = description.substr(0, room(kInsideLeft) - 1) + ' ';
+    return {kInsideLeft, description};
   }
 
   void PlaceCursor() {
@@ -180,6 +203,14 @@ class RecordWalk {
   void Accept() {
     const float value = ParseLeadingNumber(typed_);
     if (value > 0 && record_) {
+      // Held alone while the file is looked at and written, so an import
+      // cannot replace it between the two.
+      std::string holder;
+      const auto lock = cost::LockPriceFiles(app_.folder(), FileLock::Kind::kExclusive, holder);
+      if (!lock) {
+        Refuse(kBusyNotice);
+        return;
+      }
       if (!file_.StillNamed()) {
         FileReplaced();
         return;
@@ -199,11 +230,17 @@ class RecordWalk {
   // again from it, with the bell and a line saying why, so the user types the
   // price again; when no file has the name any more, nothing is stored.
   void FileReplaced() {
-    app_.con.speaker().Bell();
     const bool reopened = file_.Reopen();
     if (reopened) r_ = std::clamp<std::size_t>(r_, 1, std::max<std::size_t>(file_.RecordCount(), 1));
+    Refuse(reopened ? kReopenedNotice : kGoneNotice);
+  }
+
+  // The bell, the record shown again and a line saying why the price was
+  // not stored.
+  void Refuse(std::string_view notice) {
+    app_.con.speaker().Bell();
     Show();
-    PrintAt(app_, {kNoticeRow, kDescriptionCol}, reopened ? kReopenedNotice : kGoneNotice);
+    PrintAt(app_, {kNoticeRow, kDescriptionCol}, notice);
     notice_ = true;
     PlaceCursor();
   }
@@ -230,8 +267,11 @@ void PriceFileEditor(App& app) {
       ReportAndWait(app, "File Not Found: " + name);
       continue;
     }
-    auto file = cost::EditablePriceFile::Open(app.folder(), layout);
+    bool foreign_link = false;
+    auto file = cost::EditablePriceFile::Open(app.folder(), layout, &foreign_link);
     if (!file) {
+      // As a settings save refused: the reason on the status band.
+      if (foreign_link) ShowStatus(app, name + " is a link owned by another user: it is not followed");
       ReportAndWait(app, "Can't Write File: " + name);
       continue;
     }
