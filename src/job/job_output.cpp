@@ -11,6 +11,7 @@
 #include "cost/price_lookups.h"
 #include "codes/conductor_sizes.h"
 #include "format/number_text.h"
+#include "format/quoted_text.h"
 
 namespace tv::job {
 
@@ -551,7 +552,8 @@ std::vector<Cells> BillOfMaterials::Totals() const {
 
 std::string ResultsReport::Heading(const ReportHeading& h) const {
   std::string out = "TARNVELD job report\n\n";
-  out += Item("Job file", FitEnd(h.job_file, kReportWidth - 23));
+  // Escaped as every message escapes what the user gave.
+  out += Item("Job file", FitEnd(QuotedName(h.job_file), kReportWidth - 23));
   out += Item("Date", h.date);
   out += Item("Code tables", CodeSetName(h.code));
   if (h.unreadable.empty()) {

@@ -78,7 +78,7 @@ TEST_F(JobToolTest, TheReportShowsTheWorkingOfTheWorkedCircuit) {
   EXPECT_EQ(run.out,
             "TARNVELD job report\n"
             "\n"
-            "  Job file             " + At("job.csv") + "\n"
+            "  Job file             " + QuotedName(At("job.csv")) + "\n"
             "  Date                 2026-12-25\n"
             "  Code tables          built-in\n"
             "  Price files          WIRE.DAT, CONDUIT.DAT and FITTINGS.DAT here\n"
