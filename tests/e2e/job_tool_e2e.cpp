@@ -113,6 +113,24 @@ TEST_F(JobToolE2e, TheCodeTablesAreThoseNamedOnTheCommandLine) {
 // The job from a pipe, the results to a file and for a spreadsheet, through
 // the real program: the same bytes every way, and a file that starts with a
 // dash named after --.
+// Under 2023 the chain and a motor row: the 400 A continuous feeder in two
+// sets of 250 kcmil with a 2 AWG EGC in 2 1/2" EMT each on a 500 A device,
+// and 30 hp at 460 V three-phase on 8 AWG THW with a 100 A breaker.
+TEST_F(JobToolE2e, Under2023TheChainSizesFeedersAndMotors) {
+  std::ofstream(dir_ / "job.csv") << "Circuit,Percent,Material,Amps,Volts,Feet,Type,Ambient,Continuous,HP,Phase\n"
+                                     "Feeder,2,C,400,480,100,3,30,Y,,\n"
+                                     "Pump,3,C,,460,50,,30,,30,3\n";
+  EXPECT_EQ(Job("size job.csv --code 2023"), 0) << err_;
+  EXPECT_NE(out_.find("\nFeeder,250 mcm,2 1/2,"), std::string::npos) << out_;
+  EXPECT_NE(out_.find(",500,EMT,2,2,sets: ampacity; size: terminals,2,2,sets: terminals; size: terminals,"),
+            std::string::npos)
+      << out_;
+  EXPECT_NE(out_.find("\nPump,8,3/4,"), std::string::npos) << out_;
+  EXPECT_NE(out_.find(",100,EMT,1,8,ampacity,1,8,ampacity,"), std::string::npos) << out_;
+  EXPECT_EQ(Job("size job.csv"), 1) << "the built-in tables have no chain";
+  EXPECT_NE(err_.find("column Continuous needs the 2023 tables (--code 2023)"), std::string::npos) << err_;
+}
+
 TEST_F(JobToolE2e, AJobFromAPipeResultsToAFileAndForASpreadsheet) {
   ASSERT_EQ(Run(QuotedProgram(Program::kPrices) + " import '" + TARNVELD_EXAMPLE_PRICES + "'"), 0) << err_;
   const std::string job = std::string("'") + TARNVELD_EXAMPLE_JOBS + "/small-office.csv'";
