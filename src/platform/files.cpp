@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -239,6 +241,9 @@ WriteResult StagingWriter::Open(const std::string& path) {
     if (dest.exists && (errno == EACCES || errno == EPERM)) return in_place();
     return Failure(errno);
   }
+  // Held while the content is written, so that a clean-up of leftovers
+  // (RemoveStaleStagings) passes it by; a new file, so nobody else holds it.
+  flock(fd, LOCK_EX | LOCK_NB);
 
   // The file keeps its permissions; a new one gets what the umask allows.
   const mode_t umask_now = umask(0);
@@ -313,6 +318,32 @@ WriteResult CommitReplacement(const StagedReplacement& staged) {
 
 void DiscardReplacement(const StagedReplacement& staged) {
   if (!staged.in_place) unlink(staged.temp.c_str());
+}
+
+int RemoveStaleStagings(const std::string& folder, const std::string& name) {
+  constexpr time_t kUntouchedSeconds = 60;
+  constexpr std::size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
+  const std::string prefix = "." + name + ".new";
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  const time_t now = time(nullptr);
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view found = entry->d_name;
+    if (found.size() != prefix.size() + kUniqueLength || strncasecmp(found.data(), prefix.c_str(), prefix.size()) != 0) {
+      continue;
+    }
+    struct stat st {};
+    if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != geteuid() || now - st.st_mtime < kUntouchedSeconds) continue;
+    const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    // A writer still at work holds its lock: not ours to remove.
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlinkat(dirfd(dir), entry->d_name, 0) == 0) ++removed;
+    close(fd);
+  }
+  closedir(dir);
+  return removed;
 }
 
 WriteResult ReplaceFile(const std::string& folder, const std::string& name, std::string_view content) {

@@ -118,6 +118,13 @@ WriteResult CommitReplacement(const StagedReplacement& staged);
 // Removes a staged content that is not to be put in place.
 void DiscardReplacement(const StagedReplacement& staged);
 
+// Removes what saves of the file `name` (any case) in `folder` that were
+// cut short left behind: the staged contents of its name pattern
+// (".NAME.newXXXXXX"), where each is a regular file of the user's, untouched
+// for a minute and held by no writer (a writer holds a lock on its staged
+// content while it writes). Returns how many were removed.
+int RemoveStaleStagings(const std::string& folder, const std::string& name);
+
 // Where a write to `path` goes: the end of its chain of symbolic links, each
 // link followed by the rule ReplaceFile keeps (the user's own, or made by the
 // owner of its folder). Refused as kForeignLink otherwise, and with the

@@ -1,6 +1,8 @@
 // Start-up and the main menu.
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "codes/code_set.h"
@@ -38,7 +40,9 @@ WriteResult SaveSettings(const std::string& folder, const Settings& settings);
 
 // Paints the main menu and dispatches until "Quit Tarnveld" is chosen; then
 // the colours become 7 on 0 and it returns (the menu stays on screen).
-void MainMenu(App& app);
+// `first_status` stands on the status band of the first menu only, in place
+// of the keys' text: what start-up did that the user should know.
+void MainMenu(App& app, std::string_view first_status = {});
 
 // The whole program on a console: settings (read from the App's folder and
 // kept in the App), main menu, quit. What the command line set wins over the
