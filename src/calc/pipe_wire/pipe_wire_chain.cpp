@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "format/number_text.h"
+#include "calc/pipe_wire/pipe_wire_status.h"
 #include "ui/field_entry.h"
 #include "ui/screen_primitives.h"
 
@@ -33,10 +34,6 @@ constexpr int kThwCol = 27;
 constexpr int kThhnCol = 54;
 constexpr int kColumnWidth = 25;
 
-constexpr std::string_view kStatus =
-    "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
-constexpr std::string_view kStatusNoHandOver =
-    "ESC for Main Menu              ENTER for Another Calculation";
 
 std::string Digit(int value) { return std::to_string(value); }
 
@@ -179,7 +176,7 @@ bool ShowChainResult(App& app, const CircuitRequest& r, const CircuitAnswer& ans
   if (answer.refused) {
     PrintAt(app, {kHeadingRow + 1, kLabelCol},
             "No standard protective device holds a design load of " + AmpsText(answer.design_amps) + ".");
-    ShowStatusAt(app, 12, kStatusNoHandOver);
+    ShowStatusAt(app, 12, kNoHandOverStatus);
     return false;
   }
   const std::string_view raceway = app.edition().circuit->raceways[static_cast<std::size_t>(r.raceway)].name;
@@ -202,9 +199,9 @@ bool ShowChainResult(App& app, const CircuitRequest& r, const CircuitAnswer& ans
 
   const bool offered = !answer.by.thw.out_of_range || !answer.by.thhn.out_of_range;
   if (offered) {
-    ShowStatusAt(app, 3, kStatus);
+    ShowStatusAt(app, 3, kResultStatus);
   } else {
-    ShowStatusAt(app, 12, kStatusNoHandOver);
+    ShowStatusAt(app, 12, kNoHandOverStatus);
   }
   return offered;
 }

@@ -9,6 +9,7 @@
 
 #include "calc/pipe_wire/pipe_wire_chain.h"
 #include "sizing/circuit/circuit_selection.h"
+#include "calc/pipe_wire/pipe_wire_status.h"
 #include "ui/field_entry.h"
 #include "ui/screen_primitives.h"
 
@@ -42,10 +43,6 @@ constexpr int kCircuitCount = static_cast<int>(std::size(kCircuits));
 static_assert(kCircuitField.width == 1 && kCircuitCount <= 9, "one digit numbers every circuit, and only whole ones");
 
 constexpr std::string_view kOutOfRange = "Required conductor size is out of program range.";
-constexpr std::string_view kStatusOutOfRange =
-    "ESC for Main Menu              ENTER for Another Calculation";
-constexpr std::string_view kStatus =
-    "ESC for main menu     ENTER for another calculation    CTRL-END for costcomp";
 
 // Where the edition has a sizing chain its load may be a feeder's: the load
 // field takes four digits, and the volts of the three-phase circuits are
@@ -107,12 +104,12 @@ void ShowResult(App& app, const WireRequest& r, const WireSizing& s) {
   app.UsePair();
   if (s.OutOfRange()) {
     PrintAt(app, {21, 16}, kOutOfRange);
-    ShowStatusAt(app, 12, kStatusOutOfRange);
+    ShowStatusAt(app, 12, kNoHandOverStatus);
     return;
   }
   if (!s.thw.out_of_range) PrintAt(app, {21, 14}, ResultLine(r, s.thw, codes::Insulation::kThw, app.edition()));
   if (!s.thhn.out_of_range) PrintAt(app, {22, 14}, ResultLine(r, s.thhn, codes::Insulation::kThhn, app.edition()));
-  ShowStatusAt(app, 3, kStatus);
+  ShowStatusAt(app, 3, kResultStatus);
 }
 
 
