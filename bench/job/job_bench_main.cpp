@@ -76,7 +76,8 @@ void WritePriceFiles(const std::string& dir, int records) {
   }
   std::vector<ConduitRecord> conduits;
   std::vector<FittingRecord> fitting_records;
-  for (auto type : kConduitTypeWords) {
+  for (const auto& conduit_type : tv::codes::kConduitTypes) {
+    const std::string_view type = conduit_type.price_word;
     for (auto size : kTradeSizes) {
       conduits.push_back({TextField<10>::Padded(size), TextField<10>::Padded(type), 0.4f + 0.1f * float(conduits.size())});
       for (auto word : kFittingWords) {
