@@ -142,7 +142,7 @@ TerminalWriter::TerminalWriter(const TerminalDescription& terminal, bool unicode
   }
 }
 
-const std::string& TerminalWriter::ColourString(Expansions<16>& strings, const std::string& cap, int colour) {
+const std::string& TerminalWriter::ColourString(Expansions& strings, const std::string& cap, int colour) {
   const auto c = static_cast<std::size_t>(colour);
   if (!strings.known[c]) {
     strings.text[c] = Expanded(cap, colour);

@@ -97,25 +97,24 @@ class TerminalWriter {
   bool MayErase(const CellStyle& style) const;
   std::string Erase(int count, bool to_end_of_line) const;
 
-  // A string's expansions, each made the first time it is needed: the
-  // terminfo interpreter was most of the cost of the first paint and of the
-  // start-up's preparations. Kept only for strings that expand the same
-  // every time (no terminfo variables).
-  template <std::size_t N>
+  // Sixteen expansions of one string, each made the first time it is
+  // needed and kept: the terminfo interpreter ran for all 32 colour strings
+  // at every start, and again at every change of attributes. Kept only for
+  // strings that expand the same every time (no terminfo variables).
   struct Expansions {
-    std::array<std::string, N> text;
-    std::array<bool, N> known{};
+    std::array<std::string, 16> text;
+    std::array<bool, 16> known{};
   };
-  const std::string& ColourString(Expansions<16>& strings, const std::string& cap, int colour);
+  const std::string& ColourString(Expansions& strings, const std::string& cap, int colour);
   const std::string& SgrString(const CellStyle& style, bool line_drawing);
 
   TerminalDescription terminal_;
   bool serves_ = false;
   int colours_ = 0;  // 0, 8 or 16: what the writer sets
   bool sgr_sets_charset_ = false;  // sgr switches the line-drawing set too
-  Expansions<16> setaf_, setab_;
+  Expansions setaf_, setab_;
   // By reverse, blink, bold and the line-drawing set, one bit each.
-  Expansions<16> sgr_;
+  Expansions sgr_;
   bool sgr_kept_ = false;
   std::array<Glyph, 256> glyphs_{};
   std::array<CellStyle, 256> styles_{};  // by attribute
