@@ -116,6 +116,8 @@ TerminalWriter::TerminalWriter(const TerminalDescription& terminal, bool unicode
     }
   }
   sgr_kept_ = ExpandsTheSameEveryTime(t.sgr);
+  ansi_cup_ = t.cup == kAnsiCup;
+  ansi_ech_ = t.ech == kAnsiEch;
   for (int attr = 0; attr < 256; ++attr) {
     styles_[static_cast<std::size_t>(attr)] = StyleFor(static_cast<std::uint8_t>(attr), colours_);
   }
@@ -207,8 +209,10 @@ void TerminalWriter::WriteRow(const Screen& screen, int row, int cols, int width
         int end = c;
         while (end < last && at(end + 1) == cell) ++end;
         const int count = end - c + 1;
-        const std::string erase = Erase(count, end == width);
         const std::size_t step = end == last ? 0 : 8;  // the cursor address after it
+        // An erase takes a byte at least, so a run no longer than that and
+        // the step is written; most runs are the single blank between words.
+        const std::string erase = static_cast<std::size_t>(count) > step + 1 ? Erase(count, end == width) : "";
         if (!erase.empty() && erase.size() + step < static_cast<std::size_t>(count)) {
           SetPen(style, false, out);
           out += erase;
@@ -233,7 +237,7 @@ void TerminalWriter::WriteRow(const Screen& screen, int row, int cols, int width
 
 std::string TerminalWriter::Erase(int count, bool to_end_of_line) const {
   if (to_end_of_line && !terminal_.el.empty()) return terminal_.el;
-  if (terminal_.ech == kAnsiEch) {
+  if (ansi_ech_) {
     std::string erase = "\033[";
     AppendNumber(erase, count);
     erase += 'X';
@@ -244,7 +248,7 @@ std::string TerminalWriter::Erase(int count, bool to_end_of_line) const {
 
 void TerminalWriter::MoveTo(int row, int col, std::string& out) {
   if (row == cursor_row_ && col == cursor_col_) return;
-  if (terminal_.cup == kAnsiCup) {
+  if (ansi_cup_) {
     out += "\033[";
     AppendNumber(out, row);
     out += ';';
@@ -258,13 +262,17 @@ void TerminalWriter::MoveTo(int row, int col, std::string& out) {
   cursor_col_ = col;
 }
 
-void TerminalWriter::SetPen(const CellStyle& style, bool line_drawing, std::string& out) {
+inline void TerminalWriter::SetPen(const CellStyle& style, bool line_drawing, std::string& out) {
   // Most cells are drawn with the pen of the cell before.
   if (pen_.known && line_drawing == pen_.line_drawing && style.bold == pen_.style.bold &&
       style.blink == pen_.style.blink && style.reverse == pen_.style.reverse &&
       (colours_ == 0 || (style.fg == pen_.style.fg && style.bg == pen_.style.bg))) {
     return;
   }
+  ChangePen(style, line_drawing, out);
+}
+
+void TerminalWriter::ChangePen(const CellStyle& style, bool line_drawing, std::string& out) {
   const TerminalDescription& t = terminal_;
   if (!pen_.known || style.bold != pen_.style.bold || style.blink != pen_.style.blink ||
       style.reverse != pen_.style.reverse) {

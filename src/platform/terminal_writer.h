@@ -90,6 +90,7 @@ class TerminalWriter {
   void ForgetPenAndCursor();
   void WriteRow(const Screen& screen, int row, int cols, int width, std::string& out);
   void SetPen(const CellStyle& style, bool line_drawing, std::string& out);
+  void ChangePen(const CellStyle& style, bool line_drawing, std::string& out);  // SetPen where it differs
   // Appends sgr0, and rmacs after it where sgr0 does not leave the
   // line-drawing set and `leave_line_drawing` asks to.
   void WriteSgr0(bool leave_line_drawing, std::string& out);
@@ -116,6 +117,8 @@ class TerminalWriter {
   // By reverse, blink, bold and the line-drawing set, one bit each.
   Expansions sgr_;
   bool sgr_kept_ = false;
+  bool ansi_cup_ = false;  // cup and ech in their common ANSI forms
+  bool ansi_ech_ = false;
   std::array<Glyph, 256> glyphs_{};
   std::array<CellStyle, 256> styles_{};  // by attribute
   std::array<std::array<Cell, Screen::kCols>, Screen::kRows> shown_{};
