@@ -2,10 +2,12 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -50,6 +52,37 @@ class FdOutput final : public std::streambuf {
   int fd_;
 };
 
+// The locale's categories the program reads: the character set (curses,
+// the glyphs, the letters' case), the numbers printf writes, and the
+// language of the system's error texts. Loading all twelve was a twentieth
+// of the start-up (five system calls and a mapping each). Where every
+// category names the same locale, the other nine load exactly when these
+// three do, and nothing reads them; otherwise one of them may be missing,
+// which makes setlocale keep the "C" locale for all, so all are set up as
+// one.
+void SetUpLocale() {
+  constexpr const char* kCategoryVariables[] = {
+      "LC_CTYPE", "LC_NUMERIC", "LC_MESSAGES", "LC_COLLATE", "LC_TIME", "LC_MONETARY", "LC_PAPER",
+      "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+  // The name setlocale takes for a category: LC_ALL, then the category's
+  // own variable, then LANG, each only when set and not empty.
+  const auto named = [](const char* variable) -> std::string_view {
+    for (const char* name : {"LC_ALL", variable, "LANG"}) {
+      const char* value = std::getenv(name);
+      if (value != nullptr && *value != '\0') return value;
+    }
+    return "C";
+  };
+  const std::string_view ctype = named(kCategoryVariables[0]);
+  for (const char* variable : kCategoryVariables) {
+    if (named(variable) != ctype) {
+      std::setlocale(LC_ALL, "");
+      return;
+    }
+  }
+  for (const int category : {LC_CTYPE, LC_NUMERIC, LC_MESSAGES}) std::setlocale(category, "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +97,7 @@ int main(int argc, char** argv) {
       return *status;
     }
   }
-  std::setlocale(LC_ALL, "");
+  SetUpLocale();
   // Refuse before curses touches the terminal, so a refusal leaves it as it was.
   if (const auto problem = tv::CheckStartupTerminal()) {
     std::fprintf(stderr, "%s\n%s\n", tv::kUnsupportedMode, problem->c_str());

@@ -199,10 +199,8 @@ bool OpenNonBlockingPipe(int fds[2]) {
 #endif
 }
 
-bool IsIgnored(int sig) {
-  struct sigaction current {};
-  return sigaction(sig, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
-         current.sa_handler == SIG_IGN;
+bool WasIgnored(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
 }
 
 }  // namespace
@@ -223,21 +221,32 @@ SignalPipe::SignalPipe() {
     write_fd_ = fds[1];
   }
   signal_write_fd = write_fd_;
-  const auto catch_saving = [&](int sig, void (*handler)(int)) {
+  // One call a signal puts the handler in and hands back the action before
+  // it; a signal that was ignored gets its ignoring back at once (half the
+  // system calls of asking first, at every start). Every signal is blocked
+  // meanwhile, so none reaches a handler that is about to go again, and one
+  // sent while it was ignored is discarded with the ignoring put back, as it
+  // would have been.
+  sigset_t all;
+  sigset_t mask_before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &mask_before);
+  const auto catch_saving = [&](int sig, void (*handler)(int), bool unless_ignored) {
     Saved saved{sig, {}};
     Catch(sig, handler, &saved.action);
+    if (unless_ignored && WasIgnored(saved.action)) {
+      sigaction(sig, &saved.action, nullptr);
+      return;
+    }
     previous_.push_back(saved);
   };
   for (int sig = 1; sig <= kLastSignal; ++sig) {
-    if (IsEndingSignal(sig) && !IsIgnored(sig)) catch_saving(sig, OnSignal);
+    if (IsEndingSignal(sig)) catch_saving(sig, OnSignal, true);
   }
-  for (int sig : kJobControl) {
-    if (sig == SIGTSTP && IsIgnored(sig)) continue;  // no job control here
-    catch_saving(sig, OnSignal);
-  }
-  for (int sig : kTerminalStops) {
-    if (!IsIgnored(sig)) catch_saving(sig, OnTerminalStop);
-  }
+  // An ignored SIGTSTP means no job control here.
+  for (int sig : kJobControl) catch_saving(sig, OnSignal, sig == SIGTSTP);
+  for (int sig : kTerminalStops) catch_saving(sig, OnTerminalStop, true);
+  sigprocmask(SIG_SETMASK, &mask_before, nullptr);
   installed_ = true;
 }
 

@@ -35,6 +35,12 @@ std::string Expanded(const std::string& cap, int a) {
   return s != nullptr ? s : "";
 }
 
+// A string that reads or sets terminfo's variables may expand differently
+// from one call to the next; any other expands the same every time.
+bool ExpandsTheSameEveryTime(const std::string& cap) {
+  return cap.find("%P") == std::string::npos && cap.find("%g") == std::string::npos;
+}
+
 void AppendNumber(std::string& out, int n) {
   char digits[12];
   int length = 0;
@@ -101,10 +107,17 @@ TerminalWriter::TerminalWriter(const TerminalDescription& terminal, bool unicode
             t.xmc <= 0 && (t.ncv <= 0 || (t.ncv & (kNcvReverse | kNcvBlink | kNcvBold)) == 0) &&
             (unicode || !line_drawing || (!t.smacs.empty() && !t.rmacs.empty()));
 
-  for (int c = 0; c < colours_; ++c) {
-    setaf_[static_cast<std::size_t>(c)] = Expanded(t.setaf, c);
-    setab_[static_cast<std::size_t>(c)] = Expanded(t.setab, c);
+  // The colour strings that may differ from call to call are expanded here,
+  // once, in this order; the others when first needed.
+  if (!ExpandsTheSameEveryTime(t.setaf) || !ExpandsTheSameEveryTime(t.setab)) {
+    for (int c = 0; c < colours_; ++c) {
+      ColourString(setaf_, t.setaf, c);
+      ColourString(setab_, t.setab, c);
+    }
   }
+  sgr_kept_ = ExpandsTheSameEveryTime(t.sgr);
+  ansi_cup_ = t.cup == kAnsiCup;
+  ansi_ech_ = t.ech == kAnsiEch;
   for (int attr = 0; attr < 256; ++attr) {
     styles_[static_cast<std::size_t>(attr)] = StyleFor(static_cast<std::uint8_t>(attr), colours_);
   }
@@ -131,6 +144,27 @@ TerminalWriter::TerminalWriter(const TerminalDescription& terminal, bool unicode
   }
 }
 
+const std::string& TerminalWriter::ColourString(Expansions& strings, const std::string& cap, int colour) {
+  const auto c = static_cast<std::size_t>(colour);
+  if (!strings.known[c]) {
+    strings.text[c] = Expanded(cap, colour);
+    strings.known[c] = true;
+  }
+  return strings.text[c];
+}
+
+const std::string& TerminalWriter::SgrString(const CellStyle& style, bool line_drawing) {
+  const std::size_t at = (style.reverse ? 1U : 0U) | (style.blink ? 2U : 0U) | (style.bold ? 4U : 0U) |
+                         (line_drawing ? 8U : 0U);
+  if (!sgr_kept_ || !sgr_.known[at]) {
+    const char* s = tiparm(terminal_.sgr.c_str(), 0, 0, style.reverse ? 1 : 0, style.blink ? 1 : 0, 0,
+                           style.bold ? 1 : 0, 0, 0, line_drawing ? 1 : 0);
+    sgr_.text[at] = s != nullptr ? s : "";
+    sgr_.known[at] = sgr_kept_;
+  }
+  return sgr_.text[at];
+}
+
 void TerminalWriter::Forget() {
   ForgetPenAndCursor();
   row_known_.fill(false);
@@ -151,7 +185,11 @@ void TerminalWriter::WriteChangedRows(const Screen& screen, int rows, int width,
 void TerminalWriter::WriteRow(const Screen& screen, int row, int cols, int width, std::string& out) {
   auto& shown = shown_[static_cast<std::size_t>(row - 1)];
   const bool known = row_known_[static_cast<std::size_t>(row - 1)];
-  auto changed = [&](int c) { return !known || !(screen.At(row, c) == shown[static_cast<std::size_t>(c - 1)]); };
+  // The row's cells, each read from the screen once (below, cells[c]).
+  std::array<Cell, Screen::kCols + 1> cells;
+  for (int c = 1; c <= cols; ++c) cells[static_cast<std::size_t>(c)] = screen.At(row, c);
+  const auto at = [&](int c) -> const Cell& { return cells[static_cast<std::size_t>(c)]; };
+  auto changed = [&](int c) { return !known || !(at(c) == shown[static_cast<std::size_t>(c - 1)]); };
   int c = 1;
   while (c <= cols) {
     if (!changed(c)) {
@@ -164,15 +202,17 @@ void TerminalWriter::WriteRow(const Screen& screen, int row, int cols, int width
     }
     MoveTo(row, c, out);
     while (c <= last) {
-      const Cell cell = screen.At(row, c);
+      const Cell cell = at(c);
       const CellStyle& style = styles_[cell.attr];
       if (cell.ch == ' ' && MayErase(style)) {
         // A run of blanks is erased rather than written when that is shorter.
         int end = c;
-        while (end < last && screen.At(row, end + 1) == cell) ++end;
+        while (end < last && at(end + 1) == cell) ++end;
         const int count = end - c + 1;
-        const std::string erase = Erase(count, end == width);
         const std::size_t step = end == last ? 0 : 8;  // the cursor address after it
+        // An erase takes a byte at least, so a run no longer than that and
+        // the step is written; most runs are the single blank between words.
+        const std::string erase = static_cast<std::size_t>(count) > step + 1 ? Erase(count, end == width) : "";
         if (!erase.empty() && erase.size() + step < static_cast<std::size_t>(count)) {
           SetPen(style, false, out);
           out += erase;
@@ -197,7 +237,7 @@ void TerminalWriter::WriteRow(const Screen& screen, int row, int cols, int width
 
 std::string TerminalWriter::Erase(int count, bool to_end_of_line) const {
   if (to_end_of_line && !terminal_.el.empty()) return terminal_.el;
-  if (terminal_.ech == kAnsiEch) {
+  if (ansi_ech_) {
     std::string erase = "\033[";
     AppendNumber(erase, count);
     erase += 'X';
@@ -208,7 +248,7 @@ std::string TerminalWriter::Erase(int count, bool to_end_of_line) const {
 
 void TerminalWriter::MoveTo(int row, int col, std::string& out) {
   if (row == cursor_row_ && col == cursor_col_) return;
-  if (terminal_.cup == kAnsiCup) {
+  if (ansi_cup_) {
     out += "\033[";
     AppendNumber(out, row);
     out += ';';
@@ -222,14 +262,22 @@ void TerminalWriter::MoveTo(int row, int col, std::string& out) {
   cursor_col_ = col;
 }
 
-void TerminalWriter::SetPen(const CellStyle& style, bool line_drawing, std::string& out) {
+inline void TerminalWriter::SetPen(const CellStyle& style, bool line_drawing, std::string& out) {
+  // Most cells are drawn with the pen of the cell before.
+  if (pen_.known && line_drawing == pen_.line_drawing && style.bold == pen_.style.bold &&
+      style.blink == pen_.style.blink && style.reverse == pen_.style.reverse &&
+      (colours_ == 0 || (style.fg == pen_.style.fg && style.bg == pen_.style.bg))) {
+    return;
+  }
+  ChangePen(style, line_drawing, out);
+}
+
+void TerminalWriter::ChangePen(const CellStyle& style, bool line_drawing, std::string& out) {
   const TerminalDescription& t = terminal_;
   if (!pen_.known || style.bold != pen_.style.bold || style.blink != pen_.style.blink ||
       style.reverse != pen_.style.reverse) {
     if (!t.sgr.empty()) {
-      const char* s = tiparm(t.sgr.c_str(), 0, 0, style.reverse ? 1 : 0, style.blink ? 1 : 0, 0, style.bold ? 1 : 0, 0,
-                             0, line_drawing ? 1 : 0);
-      if (s != nullptr) out += s;
+      out += SgrString(style, line_drawing);
       // An sgr without the line-drawing parameter leaves the set as it was.
       if (sgr_sets_charset_) pen_.line_drawing = line_drawing;
     } else {
@@ -244,8 +292,8 @@ void TerminalWriter::SetPen(const CellStyle& style, bool line_drawing, std::stri
     pen_.known = true;
   }
   if (colours_ > 0) {
-    if (style.fg != pen_.style.fg) out += setaf_[static_cast<std::size_t>(style.fg)];
-    if (style.bg != pen_.style.bg) out += setab_[static_cast<std::size_t>(style.bg)];
+    if (style.fg != pen_.style.fg) out += ColourString(setaf_, t.setaf, style.fg);
+    if (style.bg != pen_.style.bg) out += ColourString(setab_, t.setab, style.bg);
     pen_.style.fg = style.fg;
     pen_.style.bg = style.bg;
   }
@@ -280,8 +328,8 @@ void TerminalWriter::WriteNormalAttributesHome(std::string& out) {
   WriteNormalAttributes(out);
   if (colours_ > 0) {
     out += terminal_.op;
-    out += setaf_[kNormalFg];
-    out += setab_[kNormalBg];
+    out += ColourString(setaf_, terminal_.setaf, kNormalFg);
+    out += ColourString(setab_, terminal_.setab, kNormalBg);
   }
   cursor_row_ = cursor_col_ = -1;
   MoveTo(1, 1, out);

@@ -90,6 +90,7 @@ class TerminalWriter {
   void ForgetPenAndCursor();
   void WriteRow(const Screen& screen, int row, int cols, int width, std::string& out);
   void SetPen(const CellStyle& style, bool line_drawing, std::string& out);
+  void ChangePen(const CellStyle& style, bool line_drawing, std::string& out);  // SetPen where it differs
   // Appends sgr0, and rmacs after it where sgr0 does not leave the
   // line-drawing set and `leave_line_drawing` asks to.
   void WriteSgr0(bool leave_line_drawing, std::string& out);
@@ -97,11 +98,27 @@ class TerminalWriter {
   bool MayErase(const CellStyle& style) const;
   std::string Erase(int count, bool to_end_of_line) const;
 
+  // Sixteen expansions of one string, each made the first time it is
+  // needed and kept: the terminfo interpreter ran for all 32 colour strings
+  // at every start, and again at every change of attributes. Kept only for
+  // strings that expand the same every time (no terminfo variables).
+  struct Expansions {
+    std::array<std::string, 16> text;
+    std::array<bool, 16> known{};
+  };
+  const std::string& ColourString(Expansions& strings, const std::string& cap, int colour);
+  const std::string& SgrString(const CellStyle& style, bool line_drawing);
+
   TerminalDescription terminal_;
   bool serves_ = false;
   int colours_ = 0;  // 0, 8 or 16: what the writer sets
   bool sgr_sets_charset_ = false;  // sgr switches the line-drawing set too
-  std::array<std::string, 16> setaf_, setab_;
+  Expansions setaf_, setab_;
+  // By reverse, blink, bold and the line-drawing set, one bit each.
+  Expansions sgr_;
+  bool sgr_kept_ = false;
+  bool ansi_cup_ = false;  // cup and ech in their common ANSI forms
+  bool ansi_ech_ = false;
   std::array<Glyph, 256> glyphs_{};
   std::array<CellStyle, 256> styles_{};  // by attribute
   std::array<std::array<Cell, Screen::kCols>, Screen::kRows> shown_{};

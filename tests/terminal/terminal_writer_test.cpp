@@ -166,6 +166,38 @@ TEST(TerminalWriter, AddressesTheCellAfterTheLastColumn) {
   EXPECT_EQ(Visible(out), Visible("\033[3;80HA\033[4;1HB"));
 }
 
+// An attribute string that keeps a count in a terminfo variable expands
+// anew at every change (the blanks after the letters are a change too); one
+// without variables may be kept, and reads the same either way.
+TEST(TerminalWriter, AnAttributeStringWithVariablesIsExpandedAtEveryChange) {
+  struct Case {
+    const char* name;
+    const char* sgr;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a count in a static variable", "<%gA%{1}%+%PA%gA%d%?%p6%t;1%;>", "\033[3;1H<1;1>A<2>B<3;1>A<4>\033[K"},
+      {"no variables", "<%?%p6%t1%;>", "\033[3;1H<1>A<>B<1>A<>\033[K"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Edit edit = [&](TerminalDescription& t) {
+      t.sgr = c.sgr;
+      t.colours = 0;
+    };
+    Described d("xterm-256color", "C.UTF-8", edit);
+    ASSERT_TRUE(d.term.ok());
+    TerminalWriter writer(d.description, true);
+    Screen screen = CleanScreen();
+    screen.Put(3, 1, 'A', MakeAttr(15, 0));
+    screen.Put(3, 2, 'B', MakeAttr(7, 0));
+    screen.Put(3, 3, 'A', MakeAttr(15, 0));
+    std::string out;
+    writer.WriteChangedRows(screen, 25, 80, out);
+    EXPECT_EQ(Visible(out), Visible(c.expected));
+  }
+}
+
 // The last screen written onto the normal screen after the program: every
 // cell of each row in its colours, the normal attributes before each newline
 // so no colour runs into the next line; where the writer does not serve the
