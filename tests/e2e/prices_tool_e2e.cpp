@@ -50,9 +50,9 @@ TEST_F(PricesToolE2e, ABadRowWritesNothingAndNamesItsLine) {
   std::filesystem::copy(TARNVELD_EXAMPLE_PRICES, dir_ / "in");
   std::ofstream(dir_ / "in" / "conduit.csv", std::ios::app) << "5,E.M.T.,twelve\n";
   EXPECT_EQ(Tool("import in"), 1);
-  // The line after the example's header and its 30 records of E.M.T.,
+  // The line after the example's header and its 34 records of E.M.T.,
   // Galvanized and P.V.C. and 78 of the other raceways.
-  EXPECT_EQ(out_, "tarnveld-prices: \"in/conduit.csv\":110: Price \"twelve\" is not a number\nNothing was written.\n");
+  EXPECT_EQ(out_, "tarnveld-prices: \"in/conduit.csv\":114: Price \"twelve\" is not a number\nNothing was written.\n");
   EXPECT_EQ(Tool("check"), 1);
   EXPECT_NE(out_.find("WIRE.DAT: not found in the current directory"), std::string::npos) << out_;
 }
