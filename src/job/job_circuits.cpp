@@ -12,6 +12,7 @@
 #include "cost/price_lookups.h"
 #include "format/number_parse.h"
 #include "format/quoted_text.h"
+#include "job/csv_words.h"
 #include "platform/cp437.h"
 #include "sizing/circuit/circuit_sizing.h"
 
@@ -99,22 +100,6 @@ constexpr float kMostVolts = 999;
 constexpr float kMostFeet = 99999;
 constexpr float kMostPercent = 100;
 constexpr float kMostFittings = 999;
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // Which column of the header each of ours is, -1 when absent, and the
 // columns carried.

@@ -13,19 +13,12 @@ namespace {
 std::optional<circuit::CircuitRequest> ChainRequest(const JobCircuit& circuit, const codes::Edition& edition,
                                                     CircuitResult& result) {
   const pipe_wire::WireRequest& q = circuit.request;
-  circuit::CircuitRequest r{.percent = q.percent,
-                            .aluminum = q.aluminum,
-                            .amps = q.amps,
-                            .volts = q.volts,
-                            .length = q.length,
-                            .circuit = q.circuit,
-                            .nonlinear = q.nonlinear,
-                            .temperature = q.temperature,
-                            .continuous = circuit.continuous,
-                            .current_carrying = circuit.current_carrying,
-                            .terminals = circuit.terminals,
-                            .grounding = circuit.grounding,
-                            .raceway = circuit.raceway};
+  circuit::CircuitRequest r = circuit::RequestOf(q);
+  r.continuous = circuit.continuous;
+  r.current_carrying = circuit.current_carrying;
+  r.terminals = circuit.terminals;
+  r.grounding = circuit.grounding;
+  r.raceway = circuit.raceway;
   if (circuit.motor) {
     const motor::MotorCircuit m{.phase = circuit.motor->phase,
                                 .volts = static_cast<int>(q.volts),

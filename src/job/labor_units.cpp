@@ -7,28 +7,13 @@
 #include "codes/raceway.h"
 #include "cost/price_csv.h"
 #include "format/quoted_text.h"
+#include "job/csv_words.h"
 
 namespace tv::job {
 
 namespace {
 
 constexpr std::string_view kHeader = "Kind,Size,Type,Hours,Per";
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::optional<double> Number(std::string_view text) {
   double value = 0;

@@ -13,6 +13,7 @@
 #include "calc/calculators.h"
 #include "sizing/motor/motor_sizing.h"
 #include "support/app_fixture.h"
+#include "support/motor_screen_fixture.h"
 #include "support/edition_columns.h"
 #include "ui/screen_primitives.h"
 
@@ -41,26 +42,8 @@ struct Answers {
 // column 2.
 std::string At(int col, const std::string& text) { return std::string(std::size_t(col - 2), ' ') + text; }
 
-class MotorScreen : public testing::AppTest {
+class MotorScreen : public testing::MotorScreenTest {
  protected:
-  // The calculator starts on the main menu's full-screen frame.
-  MotorScreen() { PaintFullScreen(app, "  TARNVELD ELECTRICAL CALCULATOR  "); }
-
-  // Marks the function items (ascending) with SPACE and presses ENTER on the
-  // last one marked.
-  void Mark(std::initializer_list<int> items) {
-    int at = 1;
-    for (int item : items) {
-      for (; at < item; ++at) keys().Extended(key::kDown);
-      keys().Press(' ');
-    }
-    keys().Enter();
-  }
-  // Moves a list's or menu's bar down from item 1 to `item` and presses ENTER.
-  void Choose(int item) {
-    for (int i = 1; i < item; ++i) keys().Extended(key::kDown);
-    keys().Enter();
-  }
   void AnswerNameplate(const Answers& a) {
     Choose(a.volts);
     Choose(a.hp);

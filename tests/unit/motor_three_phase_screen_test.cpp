@@ -10,6 +10,7 @@
 
 #include "calc/calculators.h"
 #include "support/app_fixture.h"
+#include "support/motor_screen_fixture.h"
 #include "ui/screen_primitives.h"
 
 namespace tv {
@@ -20,24 +21,9 @@ constexpr int k208 = 3, k230 = 4, k460 = 5;       // items of the three-phase vo
 constexpr int kInverseBreaker = 4;                // item of the device menu
 constexpr int kFeederItem = 4;                    // item of the function list
 
-class MotorThreePhaseScreen : public testing::AppTest {
+class MotorThreePhaseScreen : public testing::MotorScreenTest {
  protected:
-  MotorThreePhaseScreen() {
-    app.code = CodeSet::k2023;
-    PaintFullScreen(app, "  TARNVELD ELECTRICAL CALCULATOR  ");
-  }
-  void Mark(std::initializer_list<int> items) {
-    int at = 1;
-    for (int item : items) {
-      for (; at < item; ++at) keys().Extended(key::kDown);
-      keys().Press(' ');
-    }
-    keys().Enter();
-  }
-  void Choose(int item) {
-    for (int i = 1; i < item; ++i) keys().Extended(key::kDown);
-    keys().Enter();
-  }
+  MotorThreePhaseScreen() { app.code = CodeSet::k2023; }
   // A three-phase nameplate: volts and horsepower items, FLA, SF and TR.
   void AnswerThreePhase(int volts, int hp, const std::string& fla) {
     Choose(kThreePhase);

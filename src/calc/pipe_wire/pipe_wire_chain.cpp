@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "format/number_text.h"
+#include "sizing/circuit/circuit_selection.h"
 #include "calc/pipe_wire/pipe_wire_status.h"
 #include "ui/field_entry.h"
 #include "ui/screen_primitives.h"
@@ -134,14 +135,7 @@ void ShowInsulation(App& app, const CircuitRequest& r, const InsulationAnswer& a
 }  // namespace
 
 CircuitRequest AskChain(App& app, const WireRequest& first) {
-  CircuitRequest r{.percent = first.percent,
-                   .aluminum = first.aluminum,
-                   .amps = first.amps,
-                   .volts = first.volts,
-                   .length = first.length,
-                   .circuit = first.circuit,
-                   .nonlinear = first.nonlinear,
-                   .temperature = first.temperature};
+  CircuitRequest r = circuit::RequestOf(first);
   // The first page's answers give way to the second's; its circuit and
   // ambient stay above them.
   app.UsePair();

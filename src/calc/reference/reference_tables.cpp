@@ -54,15 +54,22 @@ void TurnKilowattPage(App& app, std::span<const Piece> page) {
   app.UsePair();
 }
 
+// Waits for SPACE (true: turn the page) or ESC (false: back to the menu);
+// every other key is passed over.
+bool TurnsThePage(App& app) {
+  for (;;) {
+    const int code = WaitKey(app);
+    if (code == key::kEsc) return false;
+    if (code == key::kSpace) return true;
+  }
+}
+
 void ShowKilowattTable(App& app) {
   PaintFullScreen(app, reference::kKilowattTitle);
   WritePieces(app, reference::kKilowattPage1Pieces);
   ShowStatus(app, reference::kKilowattStatus);
   bool first_page = true;
-  for (;;) {
-    const int code = WaitKey(app);
-    if (code == key::kEsc) return;
-    if (code != key::kSpace) continue;
+  while (TurnsThePage(app)) {
     first_page = !first_page;
     TurnKilowattPage(app, first_page ? std::span<const Piece>(reference::kKilowattPage1Pieces)
                                      : std::span<const Piece>(reference::kKilowattPage2Pieces));
@@ -105,9 +112,7 @@ void ShowAmpacityTable(App& app) {
     WriteAmpacityPage(app, page, pages);
     ShowStatus(app, reference::kKilowattStatus);
     app.UsePair();
-    int code = WaitKey(app);
-    while (code != key::kEsc && code != key::kSpace) code = WaitKey(app);
-    if (code == key::kEsc) return;
+    if (!TurnsThePage(app)) return;
     page = (page + 1) % pages;
   }
 }

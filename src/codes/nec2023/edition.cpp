@@ -22,7 +22,9 @@ namespace tv::codes_2023 {
 namespace {
 
 // NEC 2023 Chapter 9 Table 8, the area of the conductors 14 AWG to 2000
-// kcmil in circular mils.
+// kcmil in circular mils, as urdans/edtools transcribes it
+// (src/eecalcs/conductors/ConductorProperties.java, areaCM); the kcmil
+// sizes are their own thousands. The built-in size table holds the same.
 constexpr std::array<float, 28> kTable8CircularMils = {
     4110,   6530,   10380,  16510,  26240,  41740,  52620,  66360,  83690,   105600,
     133100, 167800, 211600, 250000, 300000, 350000, 400000, 500000, 600000,  700000,

@@ -2,6 +2,17 @@
 
 namespace tv::circuit {
 
+CircuitRequest RequestOf(const pipe_wire::WireRequest& wire) {
+  return {.percent = wire.percent,
+          .aluminum = wire.aluminum,
+          .amps = wire.amps,
+          .volts = wire.volts,
+          .length = wire.length,
+          .circuit = wire.circuit,
+          .nonlinear = wire.nonlinear,
+          .temperature = wire.temperature};
+}
+
 WireSelection SelectionOf(const CircuitRequest& request, const CircuitAnswer& answer) {
   WireSelection w;
   w.material = pipe_wire::MaterialWord(request.aluminum);
